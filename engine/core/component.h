@@ -1,0 +1,85 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+
+namespace sh {
+
+class GameObject;
+class Transform;
+class World;
+class Collider;     // engine/physics
+struct Collision;   // engine/physics
+
+// Visits the handles a component holds, so that a clone can point them into the copy.
+class RefVisitor {
+ public:
+  virtual ~RefVisitor() = default;
+  /// The copy's counterpart of `original`, or `original` itself when it lies outside the copy.
+  virtual Object* map(Object* original) = 0;
+  template <class T>
+  void operator()(Ref<T>& ref) {
+    if (T* p = ref.get()) ref = Ref<T>(dynamic_cast<T*>(map(p)));
+  }
+};
+
+// A behaviour attached to a GameObject. The engine calls the hooks in the order of the frame.
+class Component : public Object {
+ public:
+  Component() = default;
+  Component(const Component& other);
+  Component& operator=(const Component&) = delete;
+  ~Component() override;
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* getComponent() const;
+
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void fixedUpdate() {}
+  virtual void update() {}
+  virtual void lateUpdate() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  virtual void onTriggerEnter(Collider&) {}
+  virtual void onTriggerExit(Collider&) {}
+  virtual void onCollisionEnter(const Collision&) {}
+  virtual void onPointerDown() {}
+  virtual void onPointerEnter() {}
+  virtual void onPointerExit() {}
+  virtual void onApplicationFocus(bool) {}
+  virtual void onApplicationPause(bool) {}
+  /// Called after cloning so that handles into the copied subtree can be moved onto the copy.
+  virtual void visitRefs(RefVisitor&) {}
+
+  /// Runs the routine at once up to its first wait; it ends with this component's object.
+  RoutineId startRoutine(Routine routine);
+  void stopRoutine(RoutineId id);
+  void stopAllRoutines();
+
+  using Cloner = std::unique_ptr<Component> (*)(const Component&);
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
+  bool destroyed_ = false;
+  Cloner cloner_ = nullptr;
+};
+
+}  // namespace sh

@@ -1,0 +1,58 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace sh {
+
+// The primary pointer (mouse and touch as one), in pixels from the bottom-left of the screen.
+struct PointerState {
+  glm::vec2 position{0.0f};
+  bool held = false;
+  bool pressedThisFrame = false;
+  bool releasedThisFrame = false;
+};
+
+struct Screen {
+  int width = 1280;
+  int height = 720;
+};
+
+// Platform events queue here and take effect at the start of the next frame.
+class Input {
+ public:
+  void pointerDown(glm::vec2 pos) { queue_.push_back({Event::Down, pos}); }
+  void pointerMove(glm::vec2 pos) { queue_.push_back({Event::Move, pos}); }
+  void pointerUp(glm::vec2 pos) { queue_.push_back({Event::Up, pos}); }
+
+  const PointerState& pointer() const { return pointer_; }
+  bool pointerPressed() const { return pointer_.pressedThisFrame; }
+  bool pointerReleased() const { return pointer_.releasedThisFrame; }
+  bool pointerHeld() const { return pointer_.held; }
+  glm::vec2 pointerPosition() const { return pointer_.position; }
+
+  void applyQueued() {
+    pointer_.pressedThisFrame = false;
+    pointer_.releasedThisFrame = false;
+    for (const Event& e : queue_) {
+      pointer_.position = e.pos;
+      if (e.type == Event::Down) {
+        pointer_.held = true;
+        pointer_.pressedThisFrame = true;
+      } else if (e.type == Event::Up) {
+        pointer_.held = false;
+        pointer_.releasedThisFrame = true;
+      }
+    }
+    queue_.clear();
+  }
+
+ private:
+  struct Event {
+    enum Type { Down, Move, Up } type;
+    glm::vec2 pos;
+  };
+  PointerState pointer_;
+  std::vector<Event> queue_;
+};
+
+}  // namespace sh

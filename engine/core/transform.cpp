@@ -1,0 +1,123 @@
+#include "engine/core/transform.h"
+
+#include <algorithm>
+#include <cassert>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "engine/core/game_object.h"
+
+namespace sh {
+
+Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
+
+Transform& Transform::child(int index) const {
+  assert(index >= 0 && index < childCount() && "child index out of range");
+  return children_[static_cast<size_t>(index)]->transform();
+}
+
+Transform* Transform::find(std::string_view name) const {
+  for (GameObject* c : children_)
+    if (c->name == name) return &c->transform();
+  return nullptr;
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (t->parent()) t = t->parent();
+  return *t;
+}
+
+void Transform::setParent(Transform* newParent, bool worldPositionStays) {
+  GameObject* np = newParent ? &newParent->gameObject() : nullptr;
+  if (np == parent_) return;
+  for (GameObject* p = np; p; p = p->transform().parent_)
+    assert(p != owner_ && "an object cannot become its own ancestor");
+  glm::vec3 pos = position();
+  glm::quat rot = rotation();
+  glm::vec3 scale = lossyScale();
+  if (parent_) {
+    auto& siblings = parent_->transform().children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), owner_), siblings.end());
+  }
+  parent_ = np;
+  if (parent_) parent_->transform().children_.push_back(owner_);
+  if (worldPositionStays) {
+    setPosition(pos);
+    setRotation(rot);
+    glm::vec3 ps = parent_ ? parent_->transform().lossyScale() : glm::vec3(1.0f);
+    localScale = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                  ps.z != 0 ? scale.z / ps.z : scale.z};
+  }
+}
+
+glm::mat4 Transform::localMatrix() const {
+  return glm::translate(glm::mat4(1.0f), localPosition) * glm::toMat4(localRotation) *
+         glm::scale(glm::mat4(1.0f), localScale);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  glm::mat4 m = localMatrix();
+  for (GameObject* p = parent_; p; p = p->transform().parent_) m = p->transform().localMatrix() * m;
+  return m;
+}
+
+glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 Transform::position() const {
+  return parent_ ? glm::vec3(parent_->transform().localToWorldMatrix() * glm::vec4(localPosition, 1.0f))
+                 : localPosition;
+}
+
+void Transform::setPosition(const glm::vec3& world) {
+  localPosition =
+      parent_ ? glm::vec3(parent_->transform().worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
+}
+
+glm::quat Transform::rotation() const {
+  glm::quat q = localRotation;
+  for (GameObject* p = parent_; p; p = p->transform().parent_) q = p->transform().localRotation * q;
+  return q;
+}
+
+void Transform::setRotation(const glm::quat& world) {
+  localRotation = parent_ ? glm::inverse(parent_->transform().rotation()) * world : world;
+}
+
+glm::vec3 Transform::lossyScale() const {
+  glm::vec3 s = localScale;
+  for (GameObject* p = parent_; p; p = p->transform().parent_) s *= p->transform().localScale;
+  return s;
+}
+
+glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(glm::quat(glm::radians(degrees))); }
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation = glm::quat(glm::radians(degrees)); }
+
+glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
+glm::vec3 Transform::up() const { return rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+
+void Transform::translate(const glm::vec3& world) { setPosition(position() + world); }
+void Transform::rotate(const glm::vec3& eulerDegrees) {
+  localRotation = localRotation * glm::quat(glm::radians(eulerDegrees));
+}
+
+void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
+  glm::vec3 dir = worldTarget - position();
+  if (glm::length(dir) < 1e-6f) return;
+  dir = glm::normalize(dir);
+  glm::vec3 up = std::abs(glm::dot(dir, glm::normalize(worldUp))) > 0.999f ? glm::vec3(0, 0, 1) : worldUp;
+  // quatLookAtLH points +z along dir, the engine's forward.
+  setRotation(glm::quatLookAtLH(dir, up));
+}
+
+glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+glm::vec3 Transform::transformDirection(const glm::vec3& local) const { return rotation() * local; }
+
+}  // namespace sh

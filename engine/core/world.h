@@ -1,0 +1,180 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/system.h"
+#include "engine/core/time.h"
+
+namespace sh {
+
+struct SceneInfo {
+  std::string name;
+  int buildIndex = -1;
+  bool valid() const { return buildIndex >= 0; }
+};
+
+enum class LoadSceneMode { Single };
+
+using SceneBuilder = std::function<void(World&)>;
+
+// Owns every object, the scenes and the frame loop. One World is current at a time; the game's
+// code reaches it through World::current().
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& current();
+  static World* currentOrNull();
+
+  // Objects.
+  GameObject& createObject(std::string name, GameObject* parent = nullptr);
+  /// Copies the subtree and its components; handles into the subtree point at the copy.
+  GameObject& instantiate(GameObject& original, GameObject* parent = nullptr);
+  /// Deferred to the end of the frame; the children go with it.
+  void destroy(GameObject& object);
+  void destroy(Component& component);
+  /// The object survives scene loads (it is moved to the root).
+  void dontDestroyOnLoad(GameObject& object);
+
+  GameObject* find(std::string_view name) const;
+  std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+  template <class T>
+  T* findObjectOfType(bool includeInactive = false) const {
+    for (const auto& o : objects_) {
+      if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy())) continue;
+      if (T* t = o->getComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& o : objects_) {
+      if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy())) continue;
+      for (T* t : o->getComponents<T>()) out.push_back(t);
+    }
+    return out;
+  }
+  const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+  // Scenes.
+  void registerScene(std::string name, SceneBuilder builder);
+  int sceneCount() const { return static_cast<int>(scenes_.size()); }
+  /// Build index of a registered scene, or -1.
+  int sceneIndex(std::string_view name) const;
+  std::string sceneName(int index) const;
+  /// Takes effect at the end of the frame. An unknown name or index is logged and ignored.
+  void loadScene(std::string_view name);
+  void loadScene(int buildIndex);
+  const SceneInfo& activeScene() const { return active_; }
+  bool loadPending() const { return pendingLoad_ >= 0; }
+  using SceneLoadedHandler = std::function<void(const SceneInfo&, LoadSceneMode)>;
+  int addSceneLoadedHandler(SceneLoadedHandler handler);
+  void removeSceneLoadedHandler(int id);
+
+  // Services and state.
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Input& input() { return input_; }
+  Screen& screen() { return screen_; }
+  void addSystem(System& system) { systems_.push_back(&system); }
+  void removeSystem(System& system);
+  template <class T>
+  T* system() const {
+    for (System* s : systems_)
+      if (auto* t = dynamic_cast<T*>(s)) return t;
+    return nullptr;
+  }
+
+  /// Focus and background events from the platform, delivered at the start of the next frame.
+  void queueFocus(bool focused) { appEvents_.push_back({AppEvent::Focus, focused}); }
+  void queuePause(bool paused) { appEvents_.push_back({AppEvent::Pause, paused}); }
+
+  /// One frame: `frameSeconds` of real time has passed since the last one.
+  void frame(float frameSeconds);
+  /// Runs a pending scene load and deferred destroys now (start-up, tests).
+  void flushPending();
+
+  // Routines (used by Component).
+  RoutineId startRoutine(Component& owner, Routine routine);
+  void adoptRoutine(Component& owner, Routine::Handle handle, RoutineId* id);
+  void stopRoutine(RoutineId id);
+  void stopRoutines(const Component& owner);
+  int runningRoutines() const { return static_cast<int>(routines_.size()); }
+  Component* routineOwner(Routine::Handle h) const;
+
+  // Life cycle (used by GameObject and Component).
+  void componentAttached(Component& c);
+  void activeChanged(GameObject& object, bool wasActive);
+  void enabledChanged(Component& c);
+
+ private:
+  struct RoutineEntry {
+    unsigned long long id;
+    Component* owner;
+    Ref<Component> ownerRef;
+    Routine::Handle handle;
+  };
+  struct AppEvent {
+    enum Kind { Focus, Pause } kind;
+    bool value;
+  };
+
+  void runStarts();
+  void resumeRoutines(bool endOfFrame);
+  bool waitOver(const Wait& w) const;
+  void awakeTree(GameObject& o);
+  void enableTree(GameObject& o);
+  void disableTree(GameObject& o);
+  void awakeComponent(Component& c);
+  void enableComponent(Component& c);
+  void disableComponent(Component& c);
+  void collectSubtree(GameObject& o, std::vector<GameObject*>& out);
+  void runDestroys();
+  void freeObjects(const std::vector<GameObject*>& doomed);
+  void doSceneLoad(int index);
+  template <class F>
+  void forEachLiveComponent(F&& f);
+
+  std::vector<std::unique_ptr<GameObject>> objects_;
+  std::vector<std::pair<std::string, SceneBuilder>> scenes_;
+  SceneInfo active_;
+  int pendingLoad_ = -1;
+  int building_ = 0;
+  std::vector<GameObject*> builtObjects_;
+  std::vector<std::pair<int, SceneLoadedHandler>> sceneLoaded_;
+  int nextHandlerId_ = 1;
+  std::vector<Component*> pendingComponentDestroys_;
+  bool destroysPending_ = false;
+  std::vector<RoutineEntry> routines_;
+  unsigned long long nextRoutineId_ = 1;
+  std::vector<System*> systems_;
+  std::vector<AppEvent> appEvents_;
+  Time time_;
+  Random random_;
+  Input input_;
+  Screen screen_;
+  double fixedAccumulator_ = 0.0;
+  World* previous_ = nullptr;
+  std::vector<Routine::Handle> running_;
+  std::vector<Routine::Handle> stoppedWhileRunning_;
+
+  void resumeHandle(Routine::Handle h);
+  static World* swapCurrent(World* w);
+};
+
+/// The current world's shared random generator.
+inline Random& random() { return World::current().random(); }
+
+}  // namespace sh
