@@ -1,0 +1,24 @@
+#include "engine/render/mesh_renderer.h"
+
+#include "engine/core/transform.h"
+
+namespace sh {
+
+MeshRenderer::MeshRenderer(std::shared_ptr<Mesh> m, std::shared_ptr<Material> material) : mesh(std::move(m)) {
+  if (material) setMaterial(std::move(material));
+}
+
+Bounds MeshRenderer::bounds() const {
+  if (!mesh) return Renderer::bounds();
+  return mesh->bounds.transformed(transform().localToWorldMatrix());
+}
+
+bool MeshRenderer::prepare(const Camera&, RenderItem& out) {
+  if (!mesh) return false;
+  out.mesh = mesh.get();
+  out.model = transform().localToWorldMatrix();
+  out.skin = {};
+  return true;
+}
+
+}  // namespace sh

@@ -1,0 +1,59 @@
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace sh {
+
+const Transform& SkinnedMeshRenderer::anchor() const {
+  GameObject* root = rootBone.get();
+  return root ? root->transform() : transform();
+}
+
+Bounds SkinnedMeshRenderer::bounds() const {
+  bool any = false;
+  Bounds b;
+  auto add = [&](GameObject* g) {
+    if (!g) return;
+    const glm::vec3 p = g->transform().position();
+    if (any) {
+      b.encapsulate(p);
+    } else {
+      b = {p, glm::vec3(0.0f)};
+      any = true;
+    }
+  };
+  for (const Ref<GameObject>& bone : bones) add(bone.get());
+  if (any) {
+    add(rootBone.get());
+    b.extents += glm::vec3(boundsPadding);
+    return b;
+  }
+  if (!mesh) return Renderer::bounds();
+  return mesh->bounds.transformed(anchor().localToWorldMatrix());
+}
+
+bool SkinnedMeshRenderer::prepare(const Camera&, RenderItem& out) {
+  if (!mesh) return false;
+  out.mesh = mesh.get();
+  if (bones.empty()) {
+    out.model = anchor().localToWorldMatrix();
+    out.skin = {};
+    return true;
+  }
+  // A destroyed bone leaves its vertices where the renderer is rather than at the origin.
+  const glm::mat4 fallback = transform().localToWorldMatrix();
+  skin_.resize(bones.size());
+  for (size_t i = 0; i < bones.size(); ++i) {
+    GameObject* bone = bones[i].get();
+    const glm::mat4 bind = i < mesh->bindPoses.size() ? mesh->bindPoses[i] : glm::mat4(1.0f);
+    skin_[i] = (bone ? bone->transform().localToWorldMatrix() : fallback) * bind;
+  }
+  out.model = glm::mat4(1.0f);
+  out.skin = skin_;
+  return true;
+}
+
+void SkinnedMeshRenderer::visitRefs(RefVisitor& v) {
+  for (Ref<GameObject>& bone : bones) v(bone);
+  v(rootBone);
+}
+
+}  // namespace sh

@@ -1,0 +1,139 @@
+#include "engine/render/render_system.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/backends/null_render_backend.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "tests/support/world_fixture.h"
+
+namespace sh {
+namespace {
+
+class RenderSystemTest : public test::WorldTest {
+ protected:
+  RenderSystemTest() : render(world, backend) {
+    world.addSystem(render);
+    backend.setRecording(true);
+    GameObject& camObj = world.createObject("Main Camera");
+    camObj.tag = "MainCamera";
+    camera = &camObj.addComponent<Camera>();
+    camObj.transform().setPosition({0, 1, -10});
+  }
+  ~RenderSystemTest() override { world.removeSystem(render); }
+
+  MeshRenderer& box(const char* name, glm::vec3 at, std::shared_ptr<Material> m = nullptr) {
+    GameObject& o = world.createObject(name);
+    o.transform().setPosition(at);
+    return o.addComponent<MeshRenderer>(mesh, m ? m : opaque);
+  }
+
+  NullRenderBackend backend;
+  RenderSystem render;
+  Camera* camera = nullptr;
+  std::shared_ptr<Mesh> mesh = Mesh::box();
+  std::shared_ptr<Material> opaque = std::make_shared<Material>("opaque");
+};
+
+TEST_F(RenderSystemTest, DrawsWhatTheCameraSeesAndCullsTheRest) {
+  box("a", {0, 1, 0});
+  box("b", {-2, 0, 5});
+  box("c", {3, 2, 20});
+  box("behind", {0, 1, -20});
+  box("far off to the side", {200, 1, 0});
+  box("beyond the far plane", {0, 1, 2000});
+  MeshRenderer& off = box("disabled", {0, 1, 1});
+  off.setEnabled(false);
+  box("inactive", {0, 1, 2}).gameObject().setActive(false);
+  box("no material", {0, 1, 3}).setMaterials({});
+  loop.runFrames(1);
+  EXPECT_EQ(backend.drawCalls(), 3);
+  EXPECT_EQ(render.stats().culled, 3);
+  EXPECT_EQ(render.stats().cameras, 1);
+
+  // Partly in view still counts; the edge of the box reaches into the frustum.
+  box("straddling the left edge", camera->screenToWorldPoint({-10, 360, 8}));
+  loop.runFrames(1);
+  EXPECT_EQ(backend.drawCalls(), 4);
+
+  // Turning round brings the one behind into view and the others out.
+  camera->transform().setEulerAngles({0, 180, 0});
+  loop.runFrames(1);
+  EXPECT_EQ(backend.drawCalls(), 1);
+  ASSERT_EQ(backend.recorded().size(), 1u);
+  EXPECT_EQ(backend.recorded()[0].renderer->gameObject().name, "behind");
+  EXPECT_EQ(backend.frames(), 3);
+}
+
+TEST_F(RenderSystemTest, OneDrawPerMaterialSlotAndTransparentLastFarFirst) {
+  auto glass = std::make_shared<Material>("glass");
+  glass->renderMode = RenderMode::Transparent;
+  auto twoParts = Mesh::box();
+  twoParts->subMeshes = {{0, 18}, {18, 18}};
+  MeshRenderer& kit = box("kit", {0, 1, 0});
+  kit.mesh = twoParts;
+  kit.setMaterials({opaque, std::make_shared<Material>("skin"), nullptr});
+  box("near glass", {0, 1, 2}, glass);
+  box("far glass", {0, 1, 8}, glass);
+  box("solid", {1, 1, 4});
+  loop.runFrames(1);
+  const auto& d = backend.recorded();
+  ASSERT_EQ(d.size(), 5u);
+  EXPECT_EQ(d[0].renderer->gameObject().name, "kit");
+  EXPECT_EQ(d[0].subMesh, 0);
+  EXPECT_EQ(d[1].subMesh, 1);
+  EXPECT_EQ(d[1].material->name, "skin");
+  EXPECT_EQ(d[2].renderer->gameObject().name, "solid");
+  EXPECT_EQ(d[3].renderer->gameObject().name, "far glass");
+  EXPECT_EQ(d[4].renderer->gameObject().name, "near glass");
+}
+
+TEST_F(RenderSystemTest, CamerasDrawInDepthOrderWithTheirLayers) {
+  camera->depth = 1;
+  GameObject& aimObj = world.createObject("Target Camera");
+  Camera& aim = aimObj.addComponent<Camera>();
+  aimObj.transform().setPosition({0, 1, -10});
+  aim.depth = 0;
+  aim.cullingMask = 1u << 8;
+  camera->cullingMask = ~(1u << 8);
+  box("pitch", {0, 0, 0});
+  box("aim point", {0, 1, 5}).gameObject().layer = 8;
+  world.createObject("sun").addComponent<Light>();
+  loop.runFrames(1);
+  EXPECT_EQ(backend.cameras(), 2);
+  const auto& d = backend.recorded();
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[0].renderer->gameObject().name, "aim point");  // the lower depth goes first
+  EXPECT_EQ(d[1].renderer->gameObject().name, "pitch");
+}
+
+TEST_F(RenderSystemTest, SpritesDrawWithTheirOwnLookAndScreenshotsHaveTheScreenSize) {
+  SpriteRenderer& s = world.createObject("badge").addComponent<SpriteRenderer>();
+  loop.runFrames(1);
+  EXPECT_EQ(backend.drawCalls(), 0);  // no sprite yet
+  auto tex = std::make_shared<Texture>();
+  s.sprite = std::make_shared<Sprite>(Sprite{"badge", tex});
+  s.color = {1, 0, 0, 0.5f};
+  loop.runFrames(1);
+  ASSERT_EQ(backend.recorded().size(), 1u);
+  const Material& look = *backend.recorded()[0].material;
+  EXPECT_EQ(look.mainTexture(), tex);
+  EXPECT_EQ(look.color(), glm::vec4(1, 0, 0, 0.5f));
+  EXPECT_TRUE(look.transparent());
+
+  loop.setScreen(64, 32);
+  camera->backgroundColor = {1, 0, 0, 1};
+  loop.runFrames(1);
+  Texture shot;
+  ASSERT_TRUE(render.screenshot(shot));
+  EXPECT_EQ(shot.width, 64);
+  EXPECT_EQ(shot.height, 32);
+  ASSERT_EQ(shot.rgba.size(), 64u * 32u * 4u);
+  EXPECT_EQ(shot.rgba[0], 255);
+  EXPECT_EQ(shot.rgba[1], 0);
+}
+
+}  // namespace
+}  // namespace sh
