@@ -21,3 +21,13 @@ struct Sprite {
 };
 
 }  // namespace sh
+
+namespace sh {
+
+// A text file shipped with the game, such as the team table.
+struct TextAsset {
+  std::string name;
+  std::string text;
+};
+
+}  // namespace sh

@@ -1,0 +1,44 @@
+#include "app/app_options.h"
+
+#include <CLI/CLI.hpp>
+#include <regex>
+
+namespace sh {
+
+std::optional<int> parseAppOptions(int argc, char** argv, AppOptions& out) {
+  CLI::App cli{"Safe Hands: a football penalty game in which you are always the goalkeeper."};
+  std::string window;
+  std::optional<uint64_t> seed;
+  cli.add_flag("--headless", out.headless, "Run without a window (fixed frame time, virtual screen)");
+  cli.add_option("--frames", out.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
+  cli.add_option("--seed", seed, "Seed the shared random generator (same seed, same game)");
+  cli.add_option("--data-dir", out.dataDir, "Where preferences and statistics are kept");
+  cli.add_option("--log", out.logFile, "Also write the log to this file");
+  cli.add_option("--window", window, "Window or virtual screen size, WxH (height above width is portrait)");
+  cli.add_flag("--autoplay", out.autoplay, "A built-in goalkeeper plays the game");
+  cli.add_option("--autoplay-skill", out.autoplaySkill, "Skill of the built-in goalkeeper, 0..1")
+      ->check(CLI::Range(0.0f, 1.0f));
+  cli.add_option("--screenshot", out.screenshot, "Save a PNG of the last frame (with --frames)");
+  cli.add_option("--trace", out.trace, "Write per-frame positions of the match as CSV");
+  cli.add_option("--ads", out.ads, "How ads answer: house, fail or none")
+      ->check(CLI::IsMember({"house", "fail", "none"}));
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  out.seed = seed;
+  if (!window.empty()) {
+    std::smatch m;
+    static const std::regex re("^([0-9]{2,5})x([0-9]{2,5})$");
+    if (!std::regex_match(window, m, re)) {
+      std::fprintf(stderr, "--window: expected WxH such as 1280x720, got \"%s\"\n", window.c_str());
+      return 2;
+    }
+    out.windowWidth = std::stoi(m[1]);
+    out.windowHeight = std::stoi(m[2]);
+  }
+  return std::nullopt;
+}
+
+}  // namespace sh

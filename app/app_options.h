@@ -1,0 +1,26 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace sh {
+
+struct AppOptions {
+  bool headless = false;
+  long long frames = -1;  // -1: until the player quits
+  std::optional<uint64_t> seed;
+  std::string dataDir;
+  std::string logFile;
+  int windowWidth = 1280;
+  int windowHeight = 720;
+  bool autoplay = false;
+  float autoplaySkill = 0.8f;
+  std::string screenshot;
+  std::string trace;
+  std::string ads = "house";
+};
+
+/// Parses the command line; returns an exit code when the program should stop at once (help, errors).
+std::optional<int> parseAppOptions(int argc, char** argv, AppOptions& out);
+
+}  // namespace sh

@@ -1,0 +1,24 @@
+#include "content/register_content.h"
+
+#include <memory>
+#include <string_view>
+
+#include "content/sounds.h"
+#include "content/sprites.h"
+#include "engine/core/assets.h"
+#include "engine/core/resources.h"
+
+namespace sh::embedded {
+std::string_view data_teams_txt();
+}
+
+namespace sh {
+
+void registerContent() {
+  Resources::registerAsset<TextAsset>(kTeamTablePath, std::make_shared<TextAsset>(TextAsset{
+                                                          "teams", std::string(embedded::data_teams_txt())}));
+  content::registerSprites();
+  content::registerSounds();
+}
+
+}  // namespace sh

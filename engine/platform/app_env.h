@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/platform/preferences.h"
+
+namespace sh {
+
+// What the running app offers the game: its data directory, the preference store and the way out.
+class AppEnv {
+ public:
+  /// Points the app at `dataDir` (no trailing separator) and loads the preferences kept there.
+  static void configure(const std::string& dataDir);
+  static bool configured();
+  static const std::string& persistentDataPath();
+  static Preferences& prefs();
+
+  /// Asks the loop to stop after the current frame with `exitCode`.
+  static void requestQuit(int exitCode = 0);
+  static bool quitRequested();
+  static int exitCode();
+  /// Writes unsaved preferences; the loop calls it when the app ends.
+  static void shutdown();
+};
+
+}  // namespace sh

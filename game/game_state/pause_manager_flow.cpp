@@ -1,0 +1,86 @@
+// Which scene comes next, and what each scene entry resets.
+#include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
+#include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/shirt_numbers.h"
+
+namespace sh {
+
+void PauseManagerPersistent::OnSceneLoaded(const SceneInfo& scene, LoadSceneMode) {
+  setShown(nextButton, false);
+  setShown(backButton, false);
+  setShown(shopButton, false);
+  checkSound(soundStatus);
+  RestorePauseButton();
+  if (soundtrack && !soundtrack->isPlaying()) soundtrack->play();
+
+  const std::string& name = scene.name;
+  if (name == "Team Selection") {
+    opponentTeamIndex = 0;
+    gameLevel = 0;
+    setShown(backButton, true);
+  } else if (name == "Match Intro") {
+    setShown(backButton, true);
+    setShown(nextButton, true);
+    shotNum = 0;
+    ourGoals = 0;
+    opponentGoals = 0;
+    consecutiveSaves = 0;
+    ShirtNumbers numbers = shuffleShirtNumbers(world().random());
+    ourTeamShooters.assign(numbers.ours.begin(), numbers.ours.end());
+    oppTeamShooters.assign(numbers.theirs.begin(), numbers.theirs.end());
+  } else if (name == "Main Menu") {
+    changeOtherCanvases(true);
+    if (shopButton)
+      if (Button* b = shopButton->getComponent<Button>()) b->interactable = true;
+  } else if (name == "Action") {
+    setShown(stadiumMenu, false);
+  } else if (name == "Match Result") {
+    setShown(stadiumMenu, true);
+    setShown(nextButton, true);
+  }
+}
+
+void PauseManagerPersistent::NextScene() {
+  world().time().timeScale = 1.0f;
+  const SceneInfo& active = world().activeScene();
+  if (active.name == "Team Selection") initiateCup();
+  if (active.name == "Match Result") {
+    if (ourGoals < opponentGoals || gameLevel >= levelsNum - 1) {
+      world().loadScene("Main Menu");
+    } else {
+      ++gameLevel;
+      world().loadScene("Match Intro");
+    }
+    return;
+  }
+  world().loadScene(active.buildIndex + 1);
+}
+
+void PauseManagerPersistent::PreviousScene() {
+  world().time().timeScale = 1.0f;
+  world().loadScene(world().activeScene().buildIndex - 1);
+}
+
+void PauseManagerPersistent::backToMenu() {
+  world().time().timeScale = 1.0f;
+  setShown(stadiumMenu, true);
+  world().loadScene("Main Menu");
+}
+
+void PauseManagerPersistent::GoToTheShop() {
+  changeOtherCanvases(false);
+  changePauseButtonToX();
+}
+
+void PauseManagerPersistent::NextButtonEnable(bool newStatus) {
+  setShown(nextButton, newStatus);
+}
+void PauseManagerPersistent::BackButtonEnable(bool newStatus) {
+  setShown(backButton, newStatus);
+}
+void PauseManagerPersistent::ActivateShopButton(bool setit) {
+  setShown(shopButton, setit);
+}
+
+}  // namespace sh

@@ -1,0 +1,22 @@
+#include "game/game_state/team_unlocking.h"
+
+namespace sh {
+
+std::vector<int> unlockTeams(TeamTable& teams, const std::vector<int32_t>& playStats) {
+  std::vector<int> opened;
+  for (size_t i = 0; i < teams.size(); ++i) {
+    TeamRow& row = teams[i];
+    if (row.size() <= kTeamUnlockAmountColumn || row[kTeamAvailabilityColumn] != "Locked") continue;
+    std::optional<int> stat = parseTeamInt(row[kTeamUnlockStatColumn]);
+    std::optional<int> amount = parseTeamInt(row[kTeamUnlockAmountColumn]);
+    // The table check refuses such rows at start-up; stay safe if one slips through.
+    if (!stat || !amount || *stat < 0 || static_cast<size_t>(*stat) >= playStats.size()) continue;
+    if (playStats[static_cast<size_t>(*stat)] >= *amount) {
+      row[kTeamAvailabilityColumn] = "Unlocked";
+      opened.push_back(static_cast<int>(i));
+    }
+  }
+  return opened;
+}
+
+}  // namespace sh

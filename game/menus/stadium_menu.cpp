@@ -1,0 +1,30 @@
+#include "game/menus/stadium_menu.h"
+
+#include "engine/core/log.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace sh {
+
+void StadiumMenu::awake() {
+  if (world().findGameObjectsWithTag("stadiumMenu").size() < 2) {
+    world().dontDestroyOnLoad(gameObject());
+  } else {
+    Log::info(gameObject().name + " unisten");
+    world().destroy(gameObject());
+  }
+  // Registered in both cases; a destroyed duplicate's handler finds no object and does nothing.
+  Ref<StadiumMenu> self(this);
+  sceneLoadedHandler_ = world().addSceneLoadedHandler([self](const SceneInfo& scene, LoadSceneMode) {
+    if (self) self->showHideChildren(scene.name != "Action");
+  });
+}
+
+void StadiumMenu::onDestroy() {
+  if (sceneLoadedHandler_) world().removeSceneLoadedHandler(sceneLoadedHandler_);
+}
+
+void StadiumMenu::showHideChildren(bool show) {
+  for (MeshRenderer* r : gameObject().getComponentsInChildren<MeshRenderer>(true)) r->setEnabled(show);
+}
+
+}  // namespace sh

@@ -1,0 +1,147 @@
+// The persistent manager and its overlay: next, back, pause and shop buttons and the panels they
+// open. It is built with the main menu scene and survives every later load.
+#include "content/register_content.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/resources.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/ui_factory.h"
+#include "game/game_state/options_menu.h"
+#include "game/game_state/pause_manager_persistent.h"
+#include "game/shop/shop_panel.h"
+#include "scenes/scene_builders.h"
+#include "scenes/ui_layout.h"
+
+namespace sh {
+namespace {
+
+constexpr int kOverlayOrder = 10;
+const glm::vec4 kPanelColour{0.06f, 0.1f, 0.18f, 0.92f};
+
+GameObject& panel(World& world, GameObject& parent, const char* name, glm::vec2 size) {
+  GameObject& o = ui::makeRect(world, parent, name, size, {0.0f, 0.0f}).gameObject();
+  o.addComponent<Image>().color = kPanelColour;
+  return o;
+}
+
+Button& button(World& world, GameObject& parent, const char* name, const char* label, glm::vec2 size,
+               glm::vec2 anchor, glm::vec2 offset) {
+  Button& b = ui::makeButton(world, parent, name, label, size, offset);
+  pinTo(*b.getComponent<RectTransform>(), anchor, offset);
+  return b;
+}
+
+void buildOptionsPanel(World& world, PauseManagerPersistent& m, GameObject& root) {
+  GameObject& options = panel(world, root, "OptionsMenu", {520.0f, 420.0f});
+  OptionsMenu& menu = options.addComponent<OptionsMenu>();
+  ui::makeText(world, options, "Title", "OPTIONS", {480.0f, 60.0f}, {0.0f, 160.0f}, 40);
+  Button& sound = ui::makeButton(world, options, "SoundButton", "", {360.0f, 70.0f}, {0.0f, 60.0f});
+  m.soundStatusText = sound.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
+  m.soundStatusText->text = "SOUND: ON";
+  Ref<OptionsMenu> menuRef(menu);
+  sound.onClick.addPersistentListener([menuRef] {
+    if (menuRef) menuRef->ChangeSoundStatus();
+  });
+  Ref<PauseManagerPersistent> self(m);
+  Button& consent =
+      ui::makeButton(world, options, "ConsentButton", "AD CONSENT", {360.0f, 70.0f}, {0.0f, -30.0f});
+  consent.onClick.addPersistentListener([self] {
+    if (self) self->showGDPR();
+  });
+  Button& reset =
+      ui::makeButton(world, options, "ResetButton", "RESET ALL DATA", {360.0f, 70.0f}, {0.0f, -120.0f});
+  options.setActive(false);
+  m.optionsMenu = options;
+
+  GameObject& sure = panel(world, root, "RUSureMenu", {520.0f, 300.0f});
+  ui::makeText(world, sure, "Question", "Delete all progress, credits and gloves?", {480.0f, 100.0f},
+               {0.0f, 60.0f}, 28);
+  Button& yes = ui::makeButton(world, sure, "YesButton", "YES, RESET", {200.0f, 70.0f}, {-120.0f, -70.0f});
+  Button& no = ui::makeButton(world, sure, "NoButton", "NO", {200.0f, 70.0f}, {120.0f, -70.0f});
+  sure.setActive(false);
+  m.rUSureMenu = sure;
+  Ref<GameObject> sureRef(sure), optionsRef(options);
+  reset.onClick.addPersistentListener([sureRef, optionsRef] {
+    if (optionsRef) optionsRef->setActive(false);
+    if (sureRef) sureRef->setActive(true);
+  });
+  yes.onClick.addPersistentListener([self] {
+    if (self) {
+      self->ResumeGame();
+      self->ResetData();
+    }
+  });
+  no.onClick.addPersistentListener([sureRef, optionsRef] {
+    if (sureRef) sureRef->setActive(false);
+    if (optionsRef) optionsRef->setActive(true);
+  });
+}
+
+void buildPanels(World& world, PauseManagerPersistent& m, GameObject& root) {
+  GameObject& howTo = panel(world, root, "HowToPlayPanel", {900.0f, 560.0f});
+  ui::makeText(world, howTo, "Title", "HOW TO PLAY", {800.0f, 60.0f}, {0.0f, 230.0f}, 40);
+  howTo.setActive(false);
+  m.howToPlayPanel = howTo;
+
+  GameObject& shop = panel(world, root, "ShopPanel", {1000.0f, 600.0f});
+  shop.addComponent<ShopPanel>();
+  ui::makeText(world, shop, "Title", "GLOVE SHOP", {800.0f, 60.0f}, {0.0f, 250.0f}, 40);
+  shop.setActive(false);
+  m.shopPanel = shop;
+
+  GameObject& consent = panel(world, root, "GDPRConsentCanvas", {800.0f, 460.0f});
+  ui::makeText(world, consent, "Title", "Ads Personalization", {700.0f, 60.0f}, {0.0f, 170.0f}, 36);
+  Button& close = ui::makeButton(world, consent, "CloseButton", "CLOSE", {220.0f, 70.0f}, {0.0f, -170.0f});
+  Ref<GameObject> consentRef(consent);
+  close.onClick.addPersistentListener([consentRef] {
+    if (consentRef) consentRef->setActive(false);
+  });
+  consent.setActive(false);
+  m.GDPRConsentCanvas = consent;
+}
+
+}  // namespace
+
+void buildPersistentManager(World& world) {
+  Canvas& canvas = ui::makeCanvas(world, PauseManagerPersistent::kObjectName, 1280.0f, 720.0f, kOverlayOrder);
+  GameObject& root = canvas.gameObject();
+  root.addComponent<CanvasGroup>();
+  PauseManagerPersistent& m = root.addComponent<PauseManagerPersistent>();
+  m.teamsFile = Resources::load<TextAsset>(kTeamTablePath);
+  Ref<PauseManagerPersistent> self(m);
+
+  Button& next = button(world, root, "NextButton", "NEXT", {220.0f, 80.0f}, {1.0f, 0.0f}, {-140.0f, 70.0f});
+  next.onClick.addPersistentListener([self] {
+    if (self) self->NextScene();
+  });
+  Button& back = button(world, root, "BackButton", "BACK", {220.0f, 80.0f}, {0.0f, 0.0f}, {140.0f, 70.0f});
+  back.onClick.addPersistentListener([self] {
+    if (self) self->PreviousScene();
+  });
+  Button& shop = button(world, root, "ShopButton", "SHOP", {180.0f, 80.0f}, {0.0f, 1.0f}, {120.0f, -60.0f});
+  Button& pause = button(world, root, "PauseButton", "", {80.0f, 80.0f}, {1.0f, 1.0f}, {-60.0f, -60.0f});
+  pause.getComponent<Image>()->sprite = Resources::load<Sprite>("UI/Buttons/cog_button_2");
+  m.nextButton = next.gameObject();
+  m.backButton = back.gameObject();
+  m.shopButton = shop.gameObject();
+  m.pauseButton = pause.gameObject();
+
+  buildOptionsPanel(world, m, root);
+  buildPanels(world, m, root);
+  Ref<GameObject> shopPanel = m.shopPanel;
+  shop.onClick.addPersistentListener([self, shopPanel] {
+    if (shopPanel) shopPanel->setActive(true);
+    if (self) self->GoToTheShop();
+  });
+
+  GameObject& music = world.createObject("Soundtrack", &root);
+  AudioSource& soundtrack = music.addComponent<AudioSource>();
+  soundtrack.clip = Resources::load<AudioClip>("Audio/soundtrack");
+  soundtrack.loop = true;
+  soundtrack.volume = 0.5f;
+  m.soundtrack = soundtrack;
+
+  if (GameObject* stadium = world.find("StadiumMenu")) m.stadiumMenu = stadium;
+}
+
+}  // namespace sh

@@ -1,0 +1,16 @@
+#pragma once
+#include "engine/core/world.h"
+
+namespace sh {
+
+void buildStartScene(World& world);
+void buildMainMenuScene(World& world);
+void buildTeamSelectionScene(World& world);
+void buildMatchIntroScene(World& world);
+void buildActionScene(World& world);
+void buildMatchResultScene(World& world);
+
+/// The persistent manager with its overlay; part of the main menu scene.
+void buildPersistentManager(World& world);
+
+}  // namespace sh

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include "game/game_state/game_vars.h"
+#include "tests/support/game_fixture.h"
+
+namespace sh {
+namespace {
+
+class ManagerTest : public test::GameTest {};
+
+TEST_F(ManagerTest, FreshInstallStartsFromDefaults) {
+  boot();
+  ASSERT_EQ(scene(), "Main Menu");
+  PauseManagerPersistent& m = manager();
+  EXPECT_EQ(m.myTeamIndex, -1);
+  EXPECT_TRUE(m.soundStatus);
+  EXPECT_EQ(m.levelsNum, 5);
+  EXPECT_EQ(m.prizePerSaveBasic, 10);
+  EXPECT_EQ(m.playStats, std::vector<int32_t>(10, 0));
+  EXPECT_EQ(m.myCoins, 0);
+  EXPECT_EQ(m.myGloveIndex, 0);
+  EXPECT_EQ(m.glovesStatus, "10000000000000000000");
+  EXPECT_FALSE(m.tutorialShown);
+  EXPECT_FALSE(m.hideShotIndicator);
+  EXPECT_EQ(m.teamsArr.size(), 32u);
+  EXPECT_EQ(world().time().targetFrameRate, 60);
+  EXPECT_TRUE(log.contains("There is no data saved for player statistics!"));
+  EXPECT_TRUE(log.contains("Ne postoji Close GDPR dugme!") || log.contains("Postoji Close GDPR dugme!"));
+}
+
+TEST_F(ManagerTest, SecondLoadOfItsSceneKeepsTheFirstManager) {
+  boot();
+  PauseManagerPersistent* first = &manager();
+  first->myCoins = 77;
+  first->myTeamIndex = 3;
+  first->playStats[3] = 9;
+  int loadsBefore = log.count("There is no data saved for player statistics!");
+  world().loadScene("Team Selection");
+  loop->runFrames(1);
+  world().loadScene("Main Menu");
+  loop->runFrames(1);
+  EXPECT_EQ(PauseManagerPersistent::Instance(), first);
+  EXPECT_EQ(world().findObjectsOfType<PauseManagerPersistent>().size(), 1u);
+  EXPECT_EQ(first->myCoins, 77);
+  EXPECT_EQ(first->myTeamIndex, 3);
+  EXPECT_EQ(first->playStats[3], 9);
+  // The copy ran none of the start-up sequence.
+  EXPECT_EQ(log.count("There is no data saved for player statistics!"), loadsBefore);
+}
+
+TEST(SingletonTest, BareManagerIsMadeOnceAndAskersShareIt) {
+  test::TempDir dir;
+  AppEnv::configure(dir.path());
+  Log::setStderr(false);
+  {
+    World world;
+    PauseManagerPersistent* a = PauseManagerPersistent::Instance();
+    PauseManagerPersistent* b = PauseManagerPersistent::Instance();
+    EXPECT_EQ(a, b);
+    ASSERT_NE(world.find("PauseManagerPersistent"), nullptr);
+    int named = 0;
+    for (const auto& o : world.objects()) named += o->name == "PauseManagerPersistent";
+    EXPECT_EQ(named, 1);
+  }
+  Log::setStderr(true);
+}
+
+TEST(GameVarsTest, FirstOneSurvivesLaterOnesGo) {
+  World world;
+  world.registerScene("A", [](World& w) { w.createObject("GameVars").addComponent<GameVars>(); });
+  world.loadScene("A");
+  world.flushPending();
+  GameVars* first = GameVars::Instance.get();
+  ASSERT_NE(first, nullptr);
+  world.loadScene("A");
+  world.flushPending();
+  EXPECT_EQ(GameVars::Instance.get(), first);
+  EXPECT_EQ(world.findObjectsOfType<GameVars>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace sh

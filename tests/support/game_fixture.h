@@ -1,0 +1,58 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "app/game_runtime.h"
+#include "engine/platform/app_env.h"
+#include "game/game_state/pause_manager_persistent.h"
+#include "scenes/scene_list.h"
+#include "tests/support/world_fixture.h"
+
+namespace sh::test {
+
+// The whole game in a headless world, with its data directory in a scratch folder.
+class GameTest : public ::testing::Test {
+ protected:
+  GameTest() { Log::setStderr(false); }
+  ~GameTest() override { Log::setStderr(true); }
+
+  /// Starts (or restarts) the game on the same data directory; the previous run is shut down first.
+  void boot(AppOptions options = {}) {
+    shutdown();
+    AppEnv::configure(dir.path());
+    options.headless = true;
+    if (!options.seed) options.seed = 1234;
+    runtime = std::make_unique<GameRuntime>(options);
+    loop = std::make_unique<HeadlessLoop>(runtime->world());
+    runtime->start();
+    loop->runFrames(2);  // the start-up scene leads on to "Main Menu"
+  }
+  void shutdown() {
+    if (!runtime) return;
+    AppEnv::shutdown();
+    loop.reset();
+    runtime.reset();
+  }
+  void TearDown() override { shutdown(); }
+
+  World& world() { return runtime->world(); }
+  PauseManagerPersistent& manager() { return *PauseManagerPersistent::Instance(); }
+  std::string scene() { return world().activeScene().name; }
+  void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::vector<uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+
+  TempDir dir;
+  LogCapture log;
+  std::unique_ptr<GameRuntime> runtime;
+  std::unique_ptr<HeadlessLoop> loop;
+};
+
+}  // namespace sh::test
