@@ -1,0 +1,30 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "engine/core/component.h"
+
+namespace sh {
+
+// A screen-space canvas laid out at a reference resolution and scaled to the screen. Its object's
+// RectTransform covers the whole screen in canvas units. Canvases draw and take input in
+// ascending sortingOrder; a canvas below another canvas is part of that one.
+class Canvas : public Component {
+ public:
+  float referenceWidth = 1280.0f;
+  float referenceHeight = 720.0f;
+  /// 0 scales with the screen width, 1 with the height; in between blends them logarithmically.
+  float matchWidthOrHeight = 0.0f;
+  int sortingOrder = 0;
+
+  /// Pixels per canvas unit for the current screen.
+  float scaleFactor() const;
+  /// The screen in canvas units.
+  glm::vec2 size() const;
+  /// A point relative to this canvas's pivot, in canvas units, as pixels from the bottom-left.
+  glm::vec2 toScreen(glm::vec2 canvasPoint) const;
+  bool isRootCanvas() const;
+  /// The outermost canvas at or above `object`, or nullptr.
+  static Canvas* rootOf(const GameObject& object);
+};
+
+}  // namespace sh

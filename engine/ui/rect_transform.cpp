@@ -1,0 +1,130 @@
+#include "engine/ui/rect_transform.h"
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/canvas.h"
+
+namespace sh {
+
+glm::vec2 RectTransform::anchoredPosition() const {
+  sync();
+  return anchoredPosition_;
+}
+
+void RectTransform::setAnchorMin(glm::vec2 v) {
+  relayout([&] { anchorMin_ = v; });
+}
+void RectTransform::setAnchorMax(glm::vec2 v) {
+  relayout([&] { anchorMax_ = v; });
+}
+void RectTransform::setAnchors(glm::vec2 min, glm::vec2 max) {
+  relayout([&] {
+    anchorMin_ = min;
+    anchorMax_ = max;
+  });
+}
+void RectTransform::setPivot(glm::vec2 v) {
+  relayout([&] { pivot_ = v; });
+}
+void RectTransform::setSizeDelta(glm::vec2 v) {
+  relayout([&] { sizeDelta_ = v; });
+}
+void RectTransform::setAnchoredPosition(glm::vec2 v) {
+  relayout([&] { anchoredPosition_ = v; });
+}
+
+void RectTransform::setLocalPosition(glm::vec3 local) {
+  transform().localPosition = local;
+  sync();
+}
+
+void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
+  const int i = axis == Axis::Horizontal ? 0 : 1;
+  const RectTransform* p = parentRect();
+  const float spanned = p ? p->size()[i] * (anchorMax_[i] - anchorMin_[i]) : 0.0f;
+  relayout([&] { sizeDelta_[i] = size - spanned; });
+}
+
+RectTransform* RectTransform::parentRect() const {
+  GameObject* p = gameObject().transform().parentObject();
+  return p ? p->getComponent<RectTransform>() : nullptr;
+}
+
+bool RectTransform::drivenByCanvas() const {
+  const Canvas* c = getComponent<Canvas>();
+  return c && c->isRootCanvas();
+}
+
+glm::vec2 RectTransform::size() const {
+  if (drivenByCanvas()) return getComponent<Canvas>()->size();
+  const RectTransform* p = parentRect();
+  const glm::vec2 parentSize = p ? p->size() : glm::vec2(0.0f);
+  return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+}
+
+Rect RectTransform::rect() const {
+  const glm::vec2 s = size();
+  return Rect{-pivot_ * s, s};
+}
+
+glm::vec2 RectTransform::anchorReference() const {
+  const RectTransform* p = parentRect();
+  if (!p) return glm::vec2(0.0f);
+  const glm::vec2 anchor = glm::mix(anchorMin_, anchorMax_, pivot_);
+  return p->size() * (anchor - p->pivot_);
+}
+
+void RectTransform::sync() const {
+  if (drivenByCanvas()) return;  // the screen places a root canvas, not its Transform
+  Transform& t = transform();
+  GameObject* parent = t.parentObject();
+  const bool reparented =
+      synced_ && (syncedParent_.get() != parent || syncedHadParent_ != (parent != nullptr));
+  const glm::vec2 ref = anchorReference();
+  if (reparented || t.localPosition != syncedLocal_)
+    anchoredPosition_ = glm::vec2(t.localPosition.x, t.localPosition.y) - ref;
+  t.localPosition.x = ref.x + anchoredPosition_.x;
+  t.localPosition.y = ref.y + anchoredPosition_.y;
+  syncedLocal_ = t.localPosition;
+  if (reparented || !synced_) {
+    syncedParent_ = Ref<GameObject>(parent);
+    syncedHadParent_ = parent != nullptr;
+  }
+  synced_ = true;
+}
+
+Rect RectTransform::screenRect() const {
+  // Up to the outermost canvas; its own Transform plays no part, the screen places it.
+  glm::mat4 toCanvas(1.0f);
+  glm::mat4 m(1.0f);
+  const Canvas* canvas = nullptr;
+  for (GameObject* g = &gameObject(); g; g = g->transform().parentObject()) {
+    if (const Canvas* c = g->getComponent<Canvas>()) {
+      canvas = c;
+      toCanvas = m;
+    }
+    if (const RectTransform* rt = g->getComponent<RectTransform>()) rt->sync();
+    m = g->transform().localMatrix() * m;
+  }
+  if (!canvas) return Rect{};
+  const Rect local = rect();
+  const glm::vec2 corners[4] = {
+      local.min, {local.max().x, local.min.y}, local.max(), {local.min.x, local.max().y}};
+  glm::vec2 lo(0.0f), hi(0.0f);
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec4 p = toCanvas * glm::vec4(corners[i], 0.0f, 1.0f);
+    const glm::vec2 s = canvas->toScreen(glm::vec2(p.x, p.y));
+    lo = i == 0 ? s : glm::min(lo, s);
+    hi = i == 0 ? s : glm::max(hi, s);
+  }
+  return Rect{lo, hi - lo};
+}
+
+glm::vec2 screenCentre(const RectTransform& rect) {
+  return rect.screenRect().center();
+}
+
+}  // namespace sh
