@@ -1,0 +1,39 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace sh {
+
+class ActionManager;
+class Animator;
+class Camera;
+class PauseManagerPersistent;
+class Rigidbody;
+
+// The player's goalkeeper: taps place the dive marker; once the ball is kicked it dives there.
+class Goalkeeper : public Component {
+ public:
+  Ref<sh::ActionManager> ActionManager;
+  Ref<Rigidbody> goalkeeperRb;
+  Ref<GameObject> targetTr;
+  Ref<GameObject> targetGoalie;
+  bool playerTouch = false;
+  bool goalieDiveStarted = false;
+  Ref<PauseManagerPersistent> persistent;
+  static constexpr float goalieTargetLimitX = 3.7f;
+  static constexpr float goalieTargetLimitY = 2.6f;
+  Ref<GameObject> goalkeeperBase;
+  Ref<GameObject> goalkeeperFootsteps;
+  Ref<Animator> goalkeeperAnimator;
+  Ref<Camera> targetCamera;
+
+  void start() override;
+  void update() override;
+  void Diving();
+  glm::vec3 GetWorldPositionOnPlane(glm::vec3 screenPosition, float z);
+  void visitRefs(RefVisitor& v) override;
+};
+
+}  // namespace sh
