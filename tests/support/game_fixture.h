@@ -6,6 +6,7 @@
 
 #include "app/game_runtime.h"
 #include "engine/platform/app_env.h"
+#include "engine/ui/rect_transform.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "scenes/scene_list.h"
 #include "tests/support/world_fixture.h"
@@ -40,6 +41,19 @@ class GameTest : public ::testing::Test {
   World& world() { return runtime->world(); }
   PauseManagerPersistent& manager() { return *PauseManagerPersistent::Instance(); }
   std::string scene() { return world().activeScene().name; }
+  /// Taps the named UI object at its screen centre, as a player would, and lets the frame end.
+  bool tapUi(const char* name) {
+    GameObject* o = world().find(name);
+    RectTransform* rt = o ? o->getComponent<RectTransform>() : nullptr;
+    if (!rt) return false;
+    loop->tap(screenCentre(*rt));
+    loop->runFrames(1);
+    return true;
+  }
+  bool shown(const char* name) {
+    GameObject* o = world().find(name);
+    return o && o->activeInHierarchy();
+  }
   void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
