@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/app_env.h"
 #include "engine/platform/data_dir.h"
+#include "engine/platform/sdl_window.h"
 #include "services/ads/mobile_ads.h"
 
 namespace sh {
@@ -29,15 +30,28 @@ int runGame(const AppOptions& options) {
   GameRuntime runtime(options);
   World& world = runtime.world();
   const float frameSeconds = 1.0f / 60.0f;
-  if (!options.headless)
-    Log::info("The window comes with the screens; running headless in real time (Ctrl-C quits).");
+  std::unique_ptr<SdlWindow> window;
+  if (!options.headless) {
+    window = SdlWindow::open("Safe Hands", options.windowWidth, options.windowHeight);
+    if (!window) Log::error("Running without a window, in real time (Ctrl-C quits).");
+  }
   runtime.start();
 
   long long frame = 0;
   auto next = std::chrono::steady_clock::now();
+  auto last = next - std::chrono::microseconds(16667);
   while (!AppEnv::quitRequested() && !gInterrupted && (options.frames < 0 || frame < options.frames)) {
     MobileAds::poll();
-    world.frame(frameSeconds);
+    if (window) window->pumpEvents(world);
+    float dt = frameSeconds;
+    if (!options.headless) {
+      // A real clock: a slow frame must not slow the game down.
+      auto now = std::chrono::steady_clock::now();
+      dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+    }
+    world.frame(dt);
+    if (window) window->present();
     ++frame;
     if (!options.headless) {
       next += std::chrono::microseconds(16667);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -12,6 +13,9 @@ struct PointerState {
   bool releasedThisFrame = false;
 };
 
+// Keys the game listens to; Back is the phone's back key, Escape the desktop's.
+enum class Key { Escape, Back, Count };
+
 struct Screen {
   int width = 1280;
   int height = 720;
@@ -23,6 +27,9 @@ class Input {
   void pointerDown(glm::vec2 pos) { queue_.push_back({Event::Down, pos}); }
   void pointerMove(glm::vec2 pos) { queue_.push_back({Event::Move, pos}); }
   void pointerUp(glm::vec2 pos) { queue_.push_back({Event::Up, pos}); }
+  void keyDown(Key key) { keyQueue_.push_back(key); }
+  /// The key went down in this frame.
+  bool keyPressed(Key key) const { return keys_[static_cast<size_t>(key)]; }
 
   const PointerState& pointer() const { return pointer_; }
   bool pointerPressed() const { return pointer_.pressedThisFrame; }
@@ -44,6 +51,9 @@ class Input {
       }
     }
     queue_.clear();
+    keys_.fill(false);
+    for (Key k : keyQueue_) keys_[static_cast<size_t>(k)] = true;
+    keyQueue_.clear();
   }
 
  private:
@@ -53,6 +63,8 @@ class Input {
   };
   PointerState pointer_;
   std::vector<Event> queue_;
+  std::array<bool, static_cast<size_t>(Key::Count)> keys_{};
+  std::vector<Key> keyQueue_;
 };
 
 }  // namespace sh

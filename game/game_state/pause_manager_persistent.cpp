@@ -56,6 +56,9 @@ Routine PauseManagerPersistent::CheckForChange() {
 
 void PauseManagerPersistent::update() {
   if (pointerOver_) Log::info("Mouse is over OptionsPanel big zone.");
+  // Desktop players expect Escape (and phones the back key) to act as the pause button.
+  const Input& input = world().input();
+  if (input.keyPressed(Key::Escape) || input.keyPressed(Key::Back)) SelectorPause();
 }
 
 void PauseManagerPersistent::onPointerEnter() {

@@ -122,6 +122,13 @@ TEST_F(FlowTest, PauseButtonOpensOptionsAndClosesWhateverIsOpen) {
   EXPECT_EQ(screen->alpha, 1.0f);
   EXPECT_EQ(sprite(), "UI/Buttons/cog_button_2");
 
+  world().input().keyDown(Key::Escape);  // Escape is the pause button on desktops
+  loop->runFrames(1);
+  EXPECT_TRUE(shown("OptionsMenu"));
+  world().input().keyDown(Key::Escape);
+  loop->runFrames(1);
+  EXPECT_FALSE(shown("OptionsMenu"));
+
   manager().ActivateShopButton(true);
   ASSERT_TRUE(tapUi("ShopButton"));
   EXPECT_TRUE(shown("ShopPanel"));
