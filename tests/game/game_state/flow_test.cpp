@@ -171,6 +171,29 @@ TEST_F(FlowTest, SoundSwitchMutesEverythingAndSurvivesARestart) {
   EXPECT_TRUE(manager().soundtrack->mute);
 }
 
+TEST_F(FlowTest, OneStadiumStaysBehindTheMenus) {
+  boot();
+  GameObject* first = manager().stadiumMenu.get();
+  ASSERT_TRUE(tapUi("PlayButton"));
+  manager().backToMenu();  // the main menu brings a copy of the stadium
+  loop->runFrames(1);
+  ASSERT_EQ(scene(), "Main Menu");
+  EXPECT_EQ(log.count("StadiumMenu unisten"), 1);
+  ASSERT_EQ(world().findGameObjectsWithTag("stadiumMenu").size(), 1u);
+  EXPECT_EQ(world().findGameObjectsWithTag("stadiumMenu").front(), first);
+}
+
+TEST_F(FlowTest, PointerOverTheOverlayIsLoggedEveryFrameAndOnLeaving) {
+  boot();
+  int before = log.count("Mouse is over OptionsPanel big zone.");
+  loop->move(screenCentre(*world().find("PauseButton")->getComponent<RectTransform>()));
+  loop->runFrames(3);
+  EXPECT_GE(log.count("Mouse is over OptionsPanel big zone.") - before, 2);
+  loop->move({640.0f, 360.0f});
+  loop->runFrames(1);
+  EXPECT_EQ(log.count("Mouse is no longer on OptionsPanel big zone."), 1);
+}
+
 TEST_F(FlowTest, OrientationWatchStandsStillWhilePaused) {
   boot();
   EXPECT_EQ(manager().orientation, "");  // landscape is not recorded
