@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/register_content.h"
+#include "engine/core/resources.h"
 #include "game/game_state/game_vars.h"
 #include "tests/support/game_fixture.h"
 
@@ -76,6 +78,37 @@ TEST(GameVarsTest, FirstOneSurvivesLaterOnesGo) {
   world.flushPending();
   EXPECT_EQ(GameVars::Instance.get(), first);
   EXPECT_EQ(world.findObjectsOfType<GameVars>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace sh
+
+namespace sh {
+namespace {
+
+TEST(BrokenTeamTableTest, IsRefusedAtStartUpWithLineAndColumnAndTheGameQuits) {
+  test::TempDir dir;
+  LogCapture log;
+  Log::setStderr(false);
+  AppEnv::configure(dir.path());
+  AppOptions options;
+  options.headless = true;
+  GameRuntime runtime(options);
+  std::shared_ptr<TextAsset> shipped = Resources::load<TextAsset>(kTeamTablePath);
+  ASSERT_NE(shipped, nullptr);
+  std::string text = shipped->text;
+  text.replace(text.find(',') + 1, text.find(',', text.find(',') + 1) - text.find(',') - 1, "strong");
+  Resources::registerAsset<TextAsset>(kTeamTablePath, std::make_shared<TextAsset>(TextAsset{"teams", text}));
+  runtime.start();
+  HeadlessLoop loop(runtime.world());
+  loop.runFrames(3);
+  EXPECT_TRUE(AppEnv::quitRequested());
+  EXPECT_EQ(AppEnv::exitCode(), 2);
+  EXPECT_NE(log.joined().find("line 1, column 1"), std::string::npos) << log.joined();
+  EXPECT_TRUE(log.contains("The team table is broken; the game cannot start."));
+  EXPECT_TRUE(PauseManagerPersistent::Instance()->teamsArr.empty());
+  Resources::registerAsset<TextAsset>(kTeamTablePath, shipped);
+  Log::setStderr(true);
 }
 
 }  // namespace
