@@ -13,6 +13,7 @@
 namespace sh {
 
 void PauseManagerPersistent::loadTeams() {
+  if (!teamsFile) Log::error("No team table is wired to the game manager.");
   teamsArr = splitTeamTable(teamsFile ? std::string_view(teamsFile->text) : std::string_view());
   std::optional<TeamTableProblem> problem = checkTeamTable(teamsArr, 6 * levelsNum + 2);
   if (problem) {
