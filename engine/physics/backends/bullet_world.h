@@ -1,0 +1,98 @@
+#pragma once
+#include <btBulletDynamicsCommon.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/physics/backends/bullet_actor.h"
+#include "engine/physics/backends/bullet_rules.h"
+#include "engine/physics/contact_tracker.h"
+#include "engine/physics/raycast_hit.h"
+
+namespace sh {
+
+class IgnoredPairs;
+
+class SteppedDynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  /// Speculative contacts of swept bodies serve only the step that made them; left in the
+  /// dispatcher they would read as contacts that never happened.
+  void dropPredictiveContacts() { releasePredictiveContacts(); }
+};
+
+// The Bullet side of a PhysicsSystem: one btDiscreteDynamicsWorld and the collision objects made
+// from the enabled colliders and bodies. Structure (which collider belongs to which body, shapes,
+// mass properties) is worked out lazily in sync(), so components may be added and set up in any
+// order; removals take the objects out of the simulation at once.
+class BulletWorld {
+ public:
+  explicit BulletWorld(const IgnoredPairs& ignored);
+  ~BulletWorld();
+  BulletWorld(const BulletWorld&) = delete;
+  BulletWorld& operator=(const BulletWorld&) = delete;
+
+  const IgnoredPairs& ignored() const { return ignored_; }
+  glm::vec3 gravity() const;
+  void setGravity(const glm::vec3& g);
+
+  void addCollider(Collider& c, unsigned long long id);
+  /// Reads nothing of the collider, which may be being freed.
+  void removeCollider(const Collider& c);
+  void addBody(Rigidbody& body);
+  /// The body keeps its velocity for when it comes back, unless it is being freed.
+  void removeBody(Rigidbody& body, bool freed);
+  /// Both colliders' objects are re-entered so that their pairs are filtered afresh.
+  void pairFilterChanged(const Collider& a, const Collider& b);
+  std::vector<Collider*> colliders() const;
+  std::vector<Rigidbody*> bodies() const;
+
+  /// Structure, shapes and poses from the scene.
+  void sync();
+  /// One step of `dt`: sync, drag, simulate, poses back to the transforms, contacts refreshed.
+  void step(float dt);
+  /// The pairs touching after the last step, in a stable order.
+  std::vector<TouchReport> touching();
+  std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                    bool includeTriggers);
+
+  void teleport(BulletActor& actor, const glm::vec3& position, const glm::quat& rotation);
+  void bodySettingsChanged(BulletActor& actor);
+
+ private:
+  void markDirty(BulletActor& actor);
+  /// Takes the entry's shape out of its actor's collision object before the shape changes or goes.
+  void dropShape(BulletActor& a, BulletEntry& e);
+  void detach(BulletEntry& e);
+  BulletActor& newLoneActor(Rigidbody* attached);
+  void placeEntries();
+  void rebuildDirty();
+  void rebuildLone(BulletActor& a);
+  void rebuildBody(BulletActor& a);
+  void applyBodySettings(BulletActor& a);
+  void addToWorld(BulletActor& a);
+  void pushPoses(bool stepping);
+  glm::vec3 velocityOf(const BulletActor& a) const;
+  void pushLonePoses();
+  void writeBack(BulletActor& a);
+  void addSweptTriggers(std::map<std::pair<unsigned long long, unsigned long long>, TouchReport>& out);
+
+  const IgnoredPairs& ignored_;
+  std::unique_ptr<btDefaultCollisionConfiguration> config_;
+  std::unique_ptr<RulesDispatcher> dispatcher_;
+  std::unique_ptr<btDbvtBroadphase> broadphase_;
+  std::unique_ptr<RulesPairFilter> filter_;
+  std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+  std::unique_ptr<SteppedDynamicsWorld> world_;
+  std::unique_ptr<btEmptyShape> emptyShape_;
+
+  std::map<unsigned long long, std::unique_ptr<BulletEntry>> entries_;  // by id: registration order
+  std::unordered_map<const Collider*, BulletEntry*> byCollider_;
+  std::vector<std::unique_ptr<BulletActor>> actors_;  // creation order
+  std::unordered_map<const Rigidbody*, BulletActor*> bodies_;
+};
+
+}  // namespace sh
