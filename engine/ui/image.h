@@ -10,6 +10,7 @@ namespace sh {
 class Image : public Graphic {
  public:
   std::shared_ptr<Sprite> sprite;
+  float fillAmount = 1.0f;
 };
 
 }  // namespace sh

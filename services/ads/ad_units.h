@@ -6,13 +6,14 @@
 #include "engine/core/component.h"
 #include "engine/ui/ui_event.h"
 #include "services/ads/ad_request.h"
+#include "services/ads/ad_service.h"
+#include "services/ads/house_ad_panel.h"
 
 namespace sh {
 
-// How the house-ad stand-in answers loads: served, failing, or never answering.
-enum class AdMode { House, Fail, None };
-
 // A full-screen ad unit. Events are delivered on the main loop, never inside load() or show().
+// The stand-in serves a house ad of its own; its waits are in real time, so it works while the
+// game is paused.
 class InterstitialAdUnit : public Component {
  public:
   UiEvent<> onAdLoaded;
@@ -25,12 +26,32 @@ class InterstitialAdUnit : public Component {
   void loadAd(const AdRequest& request);
   bool isLoaded() const;
   void show();
+  /// Whether its ad is on screen.
+  bool isShowing() const { return static_cast<bool>(panel_.root); }
+
+ protected:
+  /// Runs before onAdClosed when the ad was watched until it could be closed.
+  virtual void adCompleted() {}
+
+ private:
+  void requestAd(const AdRequest* request);
+  Routine answerLoad(AdMode mode);
+  Routine answerFailedShow();
+  Routine runHouseAd();
+  void closeHouseAd();
+
+  bool loaded_ = false;
+  RoutineId loading_;
+  HouseAdPanel panel_;
 };
 
 // A rewarded video unit: as the interstitial, plus the reward.
 class RewardedAdUnit : public InterstitialAdUnit {
  public:
   UiEvent<> onUserEarnedReward;
+
+ protected:
+  void adCompleted() override { onUserEarnedReward.invoke(); }
 };
 
 }  // namespace sh

@@ -1,0 +1,221 @@
+// The director's set-up of a penalty, its displays and the moves between penalties.
+#include "game/match/action_manager.h"
+
+#include <cctype>
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/platform/app_env.h"
+#include "engine/render/camera.h"
+#include "engine/render/virtual_camera.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/appearance/my_color_table.h"
+#include "game/appearance/player_colorizing.h"
+#include "game/game_state/orientation.h"
+#include "game/game_state/pause_manager_persistent.h"
+#include "game/match/defender.h"
+#include "game/match/display_glove.h"
+#include "game/match/fade.h"
+#include "services/ads/ad_units.h"
+
+namespace sh {
+namespace {
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+std::string teamName(const TeamTable& teams, int index) {
+  if (index < 0 || index >= static_cast<int>(teams.size()) || teams[static_cast<size_t>(index)].empty())
+    return "";
+  return upper(teams[static_cast<size_t>(index)][kTeamNameColumn]);
+}
+
+void setText(const Ref<Text>& label, const std::string& text) {
+  if (label) label->text = text;
+}
+
+void play(const Ref<AudioSource>& source) {
+  if (source) source->play();
+}
+
+}  // namespace
+
+void ActionManager::start() {
+  PauseManagerPersistent& record = *PauseManagerPersistent::Instance();
+  Log::info("START ACTION");
+  Log::info("*** Shot number: " + std::to_string(record.shotNum));
+
+  displayGloves.clear();
+  for (GameObject* glove : world().findGameObjectsWithTag("displayGlove")) displayGloves.emplace_back(glove);
+  goalScoredInThisShot = false;
+  matchEnded = false;
+
+  persistent = &record;
+  GameObject* shooter = world().find("Shooter");
+  shooterAnimator = shooter ? shooter->getComponentInChildren<Animator>() : nullptr;
+
+  // A streak that scored last shot starts again; one or two saves carry over.
+  if (record.consecutiveSaves > 2) record.consecutiveSaves = 0;
+  record.StopAllAudio();
+  displayBasics();
+  if (crowd && !crowd->isPlaying()) crowd->play();
+
+  if (record.shotNum > 0) {
+    record.tutorialShown = true;
+    AppEnv::prefs().setInt("tutorialShown", 1);
+  }
+  if (howToShootText) howToShootText->gameObject().setActive(false);
+  if (howToSaveText) howToSaveText->gameObject().setActive(false);
+  if (!record.tutorialShown && record.shotNum <= 1) record.showHowToPlay();
+
+  const int blockLength = static_cast<int>(startNumOfShots);
+  const bool blockStarts = blockLength > 0 && record.shotNum % blockLength == 0;
+  if (blockStarts) record.shotsList.clear();
+
+  if (record.shotNum == 0) {
+    setText(shotAnnouncement, "GET READY");
+  } else {
+    setText(shotAnnouncement,
+            blockStarts && record.ourGoals == record.opponentGoals ? "FIRST TO SCORE, WINS!" : "");
+    setText(shotAnnouncementSubtitle, "");
+  }
+
+  play(audienceBoo);
+  startRoutine(HideTheAnnouncement(2.0f));
+  if (shotAnnouncement)
+    if (Fade* fade = shotAnnouncement->gameObject().getComponent<Fade>())
+      fade->startRoutine(fade->textFlash(shotAnnouncement));
+  startRoutine(CheckForChange());
+  startRoutine(OtherPlayers());
+}
+
+void ActionManager::displayBasics() {
+  const PauseManagerPersistent& record = persistent ? *persistent : *PauseManagerPersistent::Instance();
+  setText(team1Name, teamName(record.teamsArr, record.myTeamIndex));
+  setText(team2Name, teamName(record.teamsArr, record.opponentTeamIndex));
+  setText(displayResult, std::to_string(record.ourGoals) + "\n" + std::to_string(record.opponentGoals));
+  setText(credits, "CREDITS: " + std::to_string(record.myCoins));
+
+  GameObject* radial = world().find("RadialIndicator");
+  if (startNumOfShots > static_cast<float>(record.shotNum)) {
+    const int left = static_cast<int>(startNumOfShots) - record.shotNum;
+    setText(shotsLeft, std::to_string(left));
+    if (Image* gauge = loadingBar ? loadingBar->getComponent<Image>() : nullptr) {
+      gauge->fillAmount = static_cast<float>(left) / startNumOfShots;
+      if (left <= 4) gauge->color = MyColorTable::GetColor("orange");
+      if (left <= 1) gauge->color = {1.0f, 0.0f, 0.0f, 1.0f};
+    }
+  } else {
+    setText(shotsLeft, "");
+    if (radial) radial->setActive(false);
+  }
+
+  for (const Ref<GameObject>& glove : displayGloves) {
+    if (!glove) continue;
+    DisplayGlove* dg = glove->getComponent<DisplayGlove>();
+    Animator* animator = glove->getComponentInChildren<Animator>();
+    if (!dg || !animator) continue;
+    animator->play("DisplayGlove", 0, dg->id < record.consecutiveSaves ? 1.0f : 0.0f);
+  }
+}
+
+Routine ActionManager::HideTheAnnouncement(float time) {
+  co_await wait::seconds(time);
+  // After the kick the announcement belongs to the ball and the outcome.
+  if (!ballKicked) setText(shotAnnouncement, "");
+  setText(shotAnnouncementSubtitle, "");
+}
+
+Routine ActionManager::CheckForChange() {
+  auto startPosition = std::make_shared<std::optional<glm::vec3>>();
+  auto everyCheck = [this, startPosition] {
+    if (!mainCamera) return;
+    if (!*startPosition) *startPosition = mainCamera->transform().position();
+    if (targetCamera) targetCamera->fieldOfView = mainCamera->fieldOfView;
+  };
+  // Both orientations put the camera back at its start, pulled out to z = 65.
+  auto onChange = [this, startPosition](const std::string& now) {
+    orientation = now;
+    if (mainCamera && *startPosition)
+      mainCamera->transform().setPosition({(*startPosition)->x, (*startPosition)->y, 65.0f});
+  };
+  return orientationWatch(&orientation, 0.2f, everyCheck, onChange);
+}
+
+Routine ActionManager::OtherPlayers() {
+  co_await wait::endOfFrame();
+  for (int pass = 0; pass < 6; ++pass) {
+    const int x = random().range(-20, 20);
+    const int z = random().range(-20, 20);
+    if (!otherPlayer) co_return;
+    GameObject& copy = world().instantiate(*otherPlayer);
+    copy.transform().setPosition({static_cast<float>(x), 1.0f, static_cast<float>(z)});
+    copy.transform().setRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+
+    // The template is drawn anew after each copy, so copy k carries the draws of pass k - 1.
+    const bool playerSide = random().range(0.0f, 2.0f) > 1.0f;
+    const float runSpeed = random().range(0.05f, 0.15f);
+    const float animValue = random().range(0.0f, 1.0f);
+    if (auto* colorizing = otherPlayer->getComponentInChildren<PlayerColorizing>(true))
+      colorizing->whoAmI = playerSide ? "playerTeam" : "aiTeam";
+    if (auto* defender = otherPlayer->getComponentInChildren<Defender>(true)) defender->runSpeed = runSpeed;
+    if (auto* animator = otherPlayer->getComponentInChildren<Animator>(true))
+      animator->setFloat(5, animValue);
+  }
+}
+
+void ActionManager::nextShot() {
+  PauseManagerPersistent& record = persistent ? *persistent : *PauseManagerPersistent::Instance();
+  record.shotNum += 1;
+  world().time().timeScale = 1.0f;
+  world().loadScene(world().activeScene().name);
+}
+
+void ActionManager::MatchEnded() {
+  PauseManagerPersistent& record = persistent ? *persistent : *PauseManagerPersistent::Instance();
+  record.shotNum += 1;
+  record.NextScene();
+}
+
+void ActionManager::visitRefs(RefVisitor& v) {
+  v(howToShootText);
+  v(howToSaveText);
+  v(shotAnnouncement);
+  v(shotAnnouncementSubtitle);
+  v(team1Name);
+  v(team2Name);
+  v(displayResult);
+  v(shotsLeft);
+  v(credits);
+  v(crowd);
+  v(ballKick);
+  v(netSwoosh);
+  v(crowdGoal);
+  v(audienceBoo);
+  v(endWhistle);
+  v(audienceFinalApplause);
+  v(persistent);
+  v(shooterAnimator);
+  v(mainCamera);
+  v(targetCamera);
+  v(virtualCamera);
+  v(objToFollowByCamera);
+  v(theBall);
+  v(otherPlayer);
+  for (Ref<GameObject>& glove : displayGloves) v(glove);
+  v(loadingBar);
+  v(displayBackground);
+  v(myInterstitialAd);
+}
+
+}  // namespace sh
