@@ -10,7 +10,9 @@ namespace {
 World* gCurrent = nullptr;
 }
 
-World::World() : previous_(gCurrent) { gCurrent = this; }
+World::World() : previous_(gCurrent) {
+  gCurrent = this;
+}
 
 World* World::swapCurrent(World* w) {
   World* old = gCurrent;
@@ -33,7 +35,9 @@ World& World::current() {
   return *gCurrent;
 }
 
-World* World::currentOrNull() { return gCurrent; }
+World* World::currentOrNull() {
+  return gCurrent;
+}
 
 GameObject& World::createObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -167,8 +171,7 @@ void World::freeObjects(const std::vector<GameObject*>& doomed) {
       if (c.awoken_ && !c.destroyed_) c.onDestroy();
       c.destroyed_ = true;
     }
-  for (GameObject* g : doomed)
-    for (System* s : systems_) s->objectDestroyed(*g);
+  for (GameObject* g : doomed) forEachSystem([&](System& s) { s.objectDestroyed(*g); });
   for (GameObject* g : doomed) {
     GameObject* p = g->transform_.parent_;
     if (p && !p->destroyRequested_) {

@@ -146,6 +146,11 @@ class World {
   void doSceneLoad(int index);
   template <class F>
   void forEachLiveComponent(F&& f);
+  // By index, so a callback that adds or removes a service does not upset the walk.
+  template <class F>
+  void forEachSystem(F&& f) {
+    for (size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+  }
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<std::pair<std::string, SceneBuilder>> scenes_;
@@ -175,6 +180,8 @@ class World {
 };
 
 /// The current world's shared random generator.
-inline Random& random() { return World::current().random(); }
+inline Random& random() {
+  return World::current().random();
+}
 
 }  // namespace sh

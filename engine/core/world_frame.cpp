@@ -53,7 +53,7 @@ void World::frame(float frameSeconds) {
           c.onApplicationPause(e.value);
       });
   }
-  for (System* s : systems_) s->platformEvents();
+  forEachSystem([&](System& s) { s.platformEvents(); });
 
   // 2. fixed steps; starts first so that no component is stepped before it has started
   runStarts();
@@ -66,7 +66,7 @@ void World::frame(float frameSeconds) {
     forEachLiveComponent([](Component& c) {
       if (c.started_) c.fixedUpdate();
     });
-    for (System* s : systems_) s->fixedStep(Time::kFixedDeltaTime);
+    forEachSystem([&](System& s) { s.fixedStep(Time::kFixedDeltaTime); });
     t.fixedTime += Time::kFixedDeltaTime;
     t.inFixedStep = false;
     t.deltaTime = frameDelta;
@@ -80,13 +80,13 @@ void World::frame(float frameSeconds) {
   // 5. timed sequences
   resumeRoutines(false);
   // 6. tweens and animators
-  for (System* s : systems_) s->animate(t.deltaTime);
+  forEachSystem([&](System& s) { s.animate(t.deltaTime); });
   // 7. late update
   forEachLiveComponent([](Component& c) {
     if (c.started_) c.lateUpdate();
   });
   // 8. render
-  for (System* s : systems_) s->render();
+  forEachSystem([&](System& s) { s.render(); });
   // 9. end of frame
   resumeRoutines(true);
   // 10. destroys and the scene load
@@ -186,8 +186,9 @@ void World::resumeRoutines(bool endOfFrame) {
     if (!ready) continue;
     resumeHandle(h);
   }
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.handle; }),
-                  routines_.end());
+  routines_.erase(
+      std::remove_if(routines_.begin(), routines_.end(), [](const RoutineEntry& r) { return !r.handle; }),
+      routines_.end());
 }
 
 }  // namespace sh
