@@ -29,6 +29,18 @@ class Goalkeeper : public Component {
   Ref<Animator> goalkeeperAnimator;
   Ref<Camera> targetCamera;
 
+  // The dive worked out from the keeper's position, the marker and the keeper's body height.
+  struct DiveImpulse {
+    glm::vec3 impulse{0.0f};
+    glm::vec3 point{0.0f};  // where the impulse is applied
+  };
+  static DiveImpulse diveImpulse(const glm::vec3& keeper, const glm::vec3& marker, float bodyHeight);
+  struct DiveAnimation {
+    int animID = 0;
+    bool mirror = false;
+  };
+  static DiveAnimation diveAnimation(const glm::vec3& marker);
+
   void start() override;
   void update() override;
   void Diving();
