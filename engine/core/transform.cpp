@@ -9,7 +9,9 @@
 
 namespace sh {
 
-Transform* Transform::parent() const { return parent_ ? &parent_->transform() : nullptr; }
+Transform* Transform::parent() const {
+  return parent_ ? &parent_->transform() : nullptr;
+}
 
 Transform& Transform::child(int index) const {
   assert(index >= 0 && index < childCount() && "child index out of range");
@@ -62,7 +64,9 @@ glm::mat4 Transform::localToWorldMatrix() const {
   return m;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+  return glm::inverse(localToWorldMatrix());
+}
 
 glm::vec3 Transform::position() const {
   return parent_ ? glm::vec3(parent_->transform().localToWorldMatrix() * glm::vec4(localPosition, 1.0f))
@@ -90,15 +94,29 @@ glm::vec3 Transform::lossyScale() const {
   return s;
 }
 
-glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
-void Transform::setEulerAngles(const glm::vec3& degrees) { setRotation(glm::quat(glm::radians(degrees))); }
-void Transform::setLocalEulerAngles(const glm::vec3& degrees) { localRotation = glm::quat(glm::radians(degrees)); }
+glm::vec3 Transform::eulerAngles() const {
+  return glm::degrees(glm::eulerAngles(rotation()));
+}
+void Transform::setEulerAngles(const glm::vec3& degrees) {
+  setRotation(glm::quat(glm::radians(degrees)));
+}
+void Transform::setLocalEulerAngles(const glm::vec3& degrees) {
+  localRotation = glm::quat(glm::radians(degrees));
+}
 
-glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
-glm::vec3 Transform::up() const { return rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+glm::vec3 Transform::forward() const {
+  return rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+}
+glm::vec3 Transform::right() const {
+  return rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+}
+glm::vec3 Transform::up() const {
+  return rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+}
 
-void Transform::translate(const glm::vec3& world) { setPosition(position() + world); }
+void Transform::translate(const glm::vec3& world) {
+  setPosition(position() + world);
+}
 void Transform::rotate(const glm::vec3& eulerDegrees) {
   localRotation = localRotation * glm::quat(glm::radians(eulerDegrees));
 }
@@ -107,7 +125,10 @@ void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
   glm::vec3 dir = worldTarget - position();
   if (glm::length(dir) < 1e-6f) return;
   dir = glm::normalize(dir);
-  glm::vec3 up = std::abs(glm::dot(dir, glm::normalize(worldUp))) > 0.999f ? glm::vec3(0, 0, 1) : worldUp;
+  glm::vec3 up = worldUp;
+  // An up along the line of sight has no meaning; take an axis that is not.
+  if (glm::length(up) < 1e-6f || std::abs(glm::dot(dir, glm::normalize(up))) > 0.999f)
+    up = std::abs(dir.y) < 0.999f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
   // quatLookAtLH points +z along dir, the engine's forward.
   setRotation(glm::quatLookAtLH(dir, up));
 }
@@ -118,6 +139,8 @@ glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
   return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
-glm::vec3 Transform::transformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 Transform::transformDirection(const glm::vec3& local) const {
+  return rotation() * local;
+}
 
 }  // namespace sh

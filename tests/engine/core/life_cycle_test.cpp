@@ -162,3 +162,24 @@ TEST(RandomTest, IntegerRangesAreHalfOpenAndFloatRangesClosed) {
 
 }  // namespace
 }  // namespace sh
+
+namespace sh {
+namespace {
+
+TEST(TransformTest, LookAtFacesTheTargetEvenWithAnUpAlongTheView) {
+  World world;
+  Transform& t = world.createObject("eye").transform();
+  struct Case {
+    glm::vec3 target, up;
+  } cases[] = {
+      {{0, 0, 5}, {0, 1, 0}}, {{0, 0, 5}, {0, 0, 1}}, {{0, 5, 0}, {0, 1, 0}}, {{3, 0, 0}, {0, 0, 0}}};
+  for (const Case& c : cases) {
+    t.lookAt(c.target, c.up);
+    glm::vec3 f = t.forward();
+    ASSERT_FALSE(std::isnan(f.x) || std::isnan(f.y) || std::isnan(f.z));
+    EXPECT_NEAR(glm::dot(f, glm::normalize(c.target)), 1.0f, 1e-4f);
+  }
+}
+
+}  // namespace
+}  // namespace sh
