@@ -7,31 +7,114 @@
 
 namespace sh {
 
-struct SdlWindow::Impl {
+namespace {
+
+struct WindowParts {
   SDL_Window* window = nullptr;
+  SDL_GLContext gl = nullptr;
+  bool es = false;
 };
+
+struct GlFlavour {
+  int profile;
+  int major;
+  int minor;
+  const char* name;
+};
+
+// ES first: the same shaders and calls as on phones. Desktop drivers without ES get core 3.3.
+constexpr GlFlavour kFlavours[] = {
+    {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, "OpenGL ES 3.0"},
+    {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, "OpenGL 3.3 core"},
+};
+
+SDL_Window* createWindow(const std::string& title, int width, int height, Uint32 flags) {
+  return SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags);
+}
+
+// A window with a current context of the first flavour the driver gives, or false with nothing made.
+bool openWithGl(const std::string& title, int width, int height, WindowParts& out, std::string& why) {
+  for (const GlFlavour& f : kFlavours) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, f.profile);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, f.major);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, f.minor);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    // The visual is picked when the window is made, so each flavour gets a window of its own.
+    SDL_Window* w = createWindow(title, width, height, SDL_WINDOW_OPENGL);
+    if (!w) {
+      why = SDL_GetError();
+      continue;
+    }
+    SDL_GLContext gl = SDL_GL_CreateContext(w);
+    if (!gl) {
+      why = SDL_GetError();
+      SDL_DestroyWindow(w);
+      continue;
+    }
+    // Without vsync the loop still paces itself, so a refusal is no error.
+    SDL_GL_SetSwapInterval(1);
+    out.window = w;
+    out.gl = gl;
+    out.es = f.profile == SDL_GL_CONTEXT_PROFILE_ES;
+    Log::info(std::string("Window drawing with ") + f.name);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+struct SdlWindow::Impl : WindowParts {};
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::error(std::string("No window: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_Window* w = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                   height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!w) {
+  auto impl = std::make_unique<Impl>();
+  std::string why;
+  if (!openWithGl(title, width, height, *impl, why)) {
+    // Events and the close button still work; only the game is not drawn.
+    Log::error("No GL context (" + why + "): the window shows no game.");
+    impl->window = createWindow(title, width, height, 0);
+  }
+  if (!impl->window) {
     Log::error(std::string("No window: ") + SDL_GetError());
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   std::unique_ptr<SdlWindow> window(new SdlWindow());
-  window->impl_ = std::make_unique<Impl>();
-  window->impl_->window = w;
+  window->impl_ = std::move(impl);
   return window;
 }
 
 SdlWindow::~SdlWindow() {
+  if (impl_ && impl_->gl) SDL_GL_DeleteContext(impl_->gl);
   if (impl_ && impl_->window) SDL_DestroyWindow(impl_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool SdlWindow::hasGl() const {
+  return impl_->gl != nullptr;
+}
+
+bool SdlWindow::glIsEs() const {
+  return impl_->es;
+}
+
+glm::ivec2 SdlWindow::drawableSize() const {
+  int w = 0, h = 0;
+  if (impl_->gl)
+    SDL_GL_GetDrawableSize(impl_->window, &w, &h);
+  else
+    SDL_GetWindowSize(impl_->window, &w, &h);
+  return {w, h};
 }
 
 void SdlWindow::pumpEvents(World& world) {
@@ -90,6 +173,10 @@ void SdlWindow::pumpEvents(World& world) {
 }
 
 void SdlWindow::present() {
+  if (impl_->gl) {
+    SDL_GL_SwapWindow(impl_->window);
+    return;
+  }
   SDL_Surface* surface = SDL_GetWindowSurface(impl_->window);
   if (!surface) return;
   SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 30, 110, 50));

@@ -1,0 +1,146 @@
+#include "engine/render/backends/gl_mesh_cache.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/render/mesh.h"
+
+namespace sh {
+namespace {
+
+// Per-vertex weights that always sum to one and only name bones the mesh has, so that a stray
+// index or an unweighted vertex cannot throw a vertex to the origin.
+BoneWeight sanitized(const BoneWeight& w, size_t boneCount) {
+  BoneWeight out;
+  float sum = 0.0f;
+  for (int i = 0; i < 4; ++i) {
+    const bool valid = w.index[i] >= 0 && static_cast<size_t>(w.index[i]) < boneCount && w.weight[i] > 0.0f;
+    out.index[i] = valid ? w.index[i] : 0;
+    out.weight[i] = valid ? w.weight[i] : 0.0f;
+    sum += out.weight[i];
+  }
+  if (sum <= 1e-6f) return BoneWeight{{0, 0, 0, 0}, {1.0f, 0.0f, 0.0f, 0.0f}};
+  for (float& x : out.weight) x /= sum;
+  return out;
+}
+
+}  // namespace
+
+GlMeshCache::~GlMeshCache() {
+  for (auto& [mesh, e] : entries_) release(e);
+}
+
+void GlMeshCache::release(Entry& e) {
+  if (e.vao) glDeleteVertexArrays(1, &e.vao);
+  if (e.vertexBuffer) glDeleteBuffers(1, &e.vertexBuffer);
+  if (e.indexBuffer) glDeleteBuffers(1, &e.indexBuffer);
+  e.vao = e.vertexBuffer = e.indexBuffer = 0;
+}
+
+const GlMeshCache::Entry& GlMeshCache::bind(const Mesh& mesh, uint64_t frame) {
+  Entry& e = entries_[&mesh];
+  const bool stale = !e.vao || e.version != mesh.version() || e.vertexData != mesh.vertices.data() ||
+                     e.indexData != mesh.triangles.data() || e.vertexCount != mesh.vertices.size() ||
+                     e.triangleCount != mesh.triangles.size();
+  if (stale) upload(mesh, e);
+  e.lastUsed = frame;
+  glBindVertexArray(e.vao);
+  return e;
+}
+
+void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
+  const size_t n = mesh.vertices.size();
+  e.version = mesh.version();
+  e.vertexData = mesh.vertices.data();
+  e.indexData = mesh.triangles.data();
+  e.vertexCount = n;
+  e.triangleCount = mesh.triangles.size();
+  e.drawable = false;
+  e.indexCount = 0;
+  if (!e.vao) {
+    glGenVertexArrays(1, &e.vao);
+    glGenBuffers(1, &e.vertexBuffer);
+    glGenBuffers(1, &e.indexBuffer);
+  }
+  glBindVertexArray(e.vao);
+
+  for (uint32_t index : mesh.triangles)
+    if (index >= n) {
+      Log::error("Mesh " + mesh.name + " is not drawn: index " + std::to_string(index) + " past its " +
+                 std::to_string(n) + " vertices");
+      return;
+    }
+
+  // One buffer, one block per attribute; an array of the wrong length counts as absent.
+  const bool skinned = mesh.boneWeights.size() == n && !mesh.bindPoses.empty();
+  e.has[kPosition] = true;
+  e.has[kNormal] = mesh.normals.size() == n;
+  e.has[kUv] = mesh.uvs.size() == n;
+  e.has[kColor] = mesh.colors.size() == n;
+  e.has[kBoneIndex] = e.has[kBoneWeight] = skinned;
+  const int widths[kAttributeCount] = {3, 3, 2, 4, 4, 4};
+  scratch_.clear();
+  size_t offsets[kAttributeCount] = {};
+  for (GLuint a = 0; a < kAttributeCount; ++a) {
+    offsets[a] = scratch_.size() * sizeof(float);
+    if (!e.has[a]) continue;
+    for (size_t v = 0; v < n; ++v) {
+      switch (a) {
+        case kPosition:
+          scratch_.insert(scratch_.end(), {mesh.vertices[v].x, mesh.vertices[v].y, mesh.vertices[v].z});
+          break;
+        case kNormal:
+          scratch_.insert(scratch_.end(), {mesh.normals[v].x, mesh.normals[v].y, mesh.normals[v].z});
+          break;
+        case kUv:
+          scratch_.insert(scratch_.end(), {mesh.uvs[v].x, mesh.uvs[v].y});
+          break;
+        case kColor:
+          scratch_.insert(scratch_.end(),
+                          {mesh.colors[v].r, mesh.colors[v].g, mesh.colors[v].b, mesh.colors[v].a});
+          break;
+        case kBoneIndex:
+        case kBoneWeight: {
+          const BoneWeight w = sanitized(mesh.boneWeights[v], mesh.bindPoses.size());
+          for (int i = 0; i < 4; ++i)
+            scratch_.push_back(a == kBoneIndex ? static_cast<float>(w.index[i]) : w.weight[i]);
+          break;
+        }
+        default:
+          break;
+      }
+    }
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, e.vertexBuffer);
+  // A mesh that changes once has changed before (trails, particles): tell the driver it is dynamic.
+  const GLenum usage = e.uploads++ > 0 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
+               usage);
+  for (GLuint a = 0; a < kAttributeCount; ++a) {
+    if (e.has[a]) {
+      glEnableVertexAttribArray(a);
+      glVertexAttribPointer(a, widths[a], GL_FLOAT, GL_FALSE, 0, reinterpret_cast<const void*>(offsets[a]));
+    } else {
+      glDisableVertexAttribArray(a);
+    }
+  }
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indexBuffer);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(uint32_t)),
+               mesh.triangles.data(), usage);
+  e.indexCount = static_cast<int>(mesh.triangles.size() / 3 * 3);
+  e.drawable = e.indexCount > 0;
+}
+
+void GlMeshCache::evictUnused(uint64_t frame, uint64_t keepFrames) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (frame - it->second.lastUsed > keepFrames) {
+      release(it->second);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+}  // namespace sh

@@ -1,0 +1,56 @@
+#pragma once
+#include <epoxy/gl.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace sh {
+
+class Mesh;
+
+// GPU copies of meshes, made on first use and again whenever Mesh::version() moves on. Entries
+// not drawn for a while are freed, so meshes made per scene (or per frame) do not pile up.
+class GlMeshCache {
+ public:
+  // Attribute locations shared with the shaders.
+  enum Attribute : GLuint { kPosition = 0, kNormal, kUv, kColor, kBoneIndex, kBoneWeight, kAttributeCount };
+
+  struct Entry {
+    GLuint vao = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    int indexCount = 0;
+    /// Which attributes come from the buffer; the others take a constant per draw.
+    bool has[kAttributeCount] = {};
+    /// False when the geometry cannot be drawn (an index past the vertices, say).
+    bool drawable = false;
+    // What the copy was made from: a freed mesh's address can come back for a new one.
+    uint64_t version = 0;
+    const void* vertexData = nullptr;
+    const void* indexData = nullptr;
+    size_t vertexCount = 0;
+    size_t triangleCount = 0;
+    uint64_t lastUsed = 0;
+    int uploads = 0;
+  };
+
+  GlMeshCache() = default;
+  ~GlMeshCache();
+  GlMeshCache(const GlMeshCache&) = delete;
+  GlMeshCache& operator=(const GlMeshCache&) = delete;
+
+  /// The mesh's GPU copy, up to date, with its vertex array bound.
+  const Entry& bind(const Mesh& mesh, uint64_t frame);
+  /// Frees the copies not used in the last `keepFrames` frames.
+  void evictUnused(uint64_t frame, uint64_t keepFrames);
+
+ private:
+  void upload(const Mesh& mesh, Entry& e);
+  static void release(Entry& e);
+
+  std::unordered_map<const Mesh*, Entry> entries_;
+  std::vector<float> scratch_;
+};
+
+}  // namespace sh

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <memory>
+
+#include "engine/render/render_backend.h"
+
+namespace sh {
+
+// Draws the render system's frames with OpenGL ES 3.0 (or desktop GL 3.3 core) into the default
+// framebuffer of the context that is current when it is made; make it, use it and destroy it with
+// that context current. One lit shader: colour × vertex colour × texture, lit by the first
+// directional light (or a default sun); sprites, particles and trails are unlit. Transparent
+// materials blend and write no depth.
+class GlRenderBackend : public RenderBackend {
+ public:
+  /// The framebuffer's size in pixels, asked each frame (it differs from the window's on high DPI).
+  using SizeSource = std::function<glm::ivec2()>;
+  /// Bones a skinned mesh may have to be skinned on the GPU; beyond it, it is drawn rigidly.
+  static constexpr int kMaxBones = 56;
+
+  explicit GlRenderBackend(SizeSource drawableSize);
+  ~GlRenderBackend() override;
+  GlRenderBackend(const GlRenderBackend&) = delete;
+  GlRenderBackend& operator=(const GlRenderBackend&) = delete;
+
+  void beginFrame(const FrameInfo& frame) override;
+  void beginCamera(const CameraView& view) override;
+  void drawMesh(const DrawCall& draw) override;
+  void endFrame() override;
+  /// Reads the framebuffer as drawn so far: after the frame (and the UI) and before the window
+  /// presents it.
+  bool readPixels(Texture& out) override;
+
+ private:
+  struct Gl;
+  void chooseLight(const FrameInfo& frame);
+
+  SizeSource drawableSize_;
+  std::unique_ptr<Gl> gl_;
+  glm::ivec2 size_{0};
+  glm::mat4 viewProjection_{1.0f};
+  glm::vec3 lightDirection_{0.0f, -1.0f, 0.0f};
+  glm::vec3 lightColor_{1.0f};
+  uint64_t frame_ = 0;
+  bool warnedBones_ = false;
+  unsigned lastError_ = 0;
+};
+
+}  // namespace sh

@@ -1,0 +1,118 @@
+#include "engine/ui/backends/gl_ui_painter.h"
+
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/ui/backends/gl_ui_quads.h"
+#include "engine/ui/backends/gl_ui_textures.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+namespace sh {
+namespace {
+
+// Where a block of `size` sits in `rect` along one axis: -1 at the low edge, 0 centred, 1 high.
+float place(float lo, float extent, float size, int side) {
+  if (side < 0) return lo;
+  if (side > 0) return lo + extent - size;
+  return lo + (extent - size) * 0.5f;
+}
+
+}  // namespace
+
+GlUiPainter::GlUiPainter(World& world, SizeSource drawableSize, std::string fontPath)
+    : world_(world),
+      drawableSize_(std::move(drawableSize)),
+      raster_(std::move(fontPath)),
+      quads_(std::make_unique<GlUiQuads>()),
+      textures_(std::make_unique<GlUiTextures>(raster_)) {}
+
+GlUiPainter::~GlUiPainter() = default;
+
+void GlUiPainter::render() {
+  const Screen& screen = world_.screen();
+  if (!quads_->ready() || screen.width <= 0 || screen.height <= 0) return;
+  glm::ivec2 framebuffer = drawableSize_ ? drawableSize_() : glm::ivec2(screen.width, screen.height);
+  if (framebuffer.x <= 0 || framebuffer.y <= 0) framebuffer = {screen.width, screen.height};
+  pixelsPerUnit_ = static_cast<float>(framebuffer.x) / static_cast<float>(screen.width);
+  ++frame_;
+
+  canvases_.clear();
+  for (const auto& o : world_.objects()) {
+    if (o->destroyRequested() || !o->activeInHierarchy()) continue;
+    Canvas* c = o->getComponent<Canvas>();
+    if (c && c->enabled() && c->isRootCanvas()) canvases_.push_back(c);
+  }
+  // Stable, as the pointer sees them: equal orders keep creation order.
+  for (size_t i = 1; i < canvases_.size(); ++i)
+    for (size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder > canvases_[j]->sortingOrder; --j)
+      std::swap(canvases_[j - 1], canvases_[j]);
+
+  quads_->begin(framebuffer, glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)));
+  for (Canvas* c : canvases_) paintTree(c->gameObject());
+  quads_->end();
+  if (frame_ % 60 == 0) textures_->evict(frame_);
+}
+
+void GlUiPainter::paintTree(GameObject& object) {
+  if (!object.activeSelf() || object.destroyRequested()) return;
+  // A switched-off canvas hides everything on it.
+  if (const Canvas* c = object.getComponent<Canvas>(); c && !c->enabled()) return;
+  for (const auto& c : object.components())
+    if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled()) paint(*g);
+  for (GameObject* child : object.transform().children()) paintTree(*child);
+}
+
+void GlUiPainter::paint(const Graphic& graphic) {
+  const RectTransform* rt = graphic.rectTransform();
+  const Canvas* canvas = graphic.canvas();
+  if (!rt || !canvas) return;
+  const glm::vec4 color = graphic.drawColor();
+  if (color.a <= 0.0f) return;
+  const Rect rect = rt->screenRect();
+  const float scale = canvas->scaleFactor();
+  for (const auto& c : graphic.gameObject().components()) {
+    const auto* outline = dynamic_cast<const Outline*>(c.get());
+    if (!outline || !outline->enabled()) continue;
+    glm::vec4 shade = outline->effectColor;
+    shade.a *= color.a;
+    const glm::vec2 d = outline->effectDistance * scale;
+    for (const glm::vec2 shift : {d, glm::vec2(d.x, -d.y), glm::vec2(-d.x, d.y), -d})
+      paintShape(graphic, Rect{rect.min + shift, rect.size}, shade, scale);
+  }
+  paintShape(graphic, rect, color, scale);
+}
+
+void GlUiPainter::paintShape(const Graphic& graphic, const Rect& rect, const glm::vec4& color, float scale) {
+  if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+    const GLuint t = image->sprite ? textures_->image(image->sprite->texture, frame_) : 0;
+    quads_->drawRadial(rect, image->fillAmount, t ? t : quads_->white(), color);
+    return;
+  }
+  if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+    const GLuint t = textures_->image(raw->texture, frame_);
+    quads_->draw(rect, t ? t : quads_->white(), color);
+    return;
+  }
+  const auto* text = dynamic_cast<const Text*>(&graphic);
+  if (!text || text->text.empty()) return;
+  // Rendered at the framebuffer's own pixel size, so that text is sharp on high-DPI screens.
+  const TextKey key{
+      text->text, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale * pixelsPerUnit_)),
+      static_cast<int>(std::lround(rect.width() * pixelsPerUnit_)), horizontalOf(text->alignment)};
+  const GlUiTextures::TextImage* image = textures_->text(key, text->alignment, frame_);
+  if (!image) return;
+  const glm::vec2 size =
+      glm::vec2(static_cast<float>(image->width), static_cast<float>(image->height)) / pixelsPerUnit_;
+  glm::vec2 at(place(rect.min.x, rect.width(), size.x, key.horizontal),
+               place(rect.min.y, rect.height(), size.y, verticalOf(text->alignment)));
+  // On whole framebuffer pixels: a glyph image between pixels comes out blurred.
+  at = glm::round(at * pixelsPerUnit_) / pixelsPerUnit_;
+  quads_->draw(Rect{at, size}, image->name, color);
+}
+
+}  // namespace sh
