@@ -1,22 +1,32 @@
 #include "app/game_runtime.h"
 
 #include "content/register_content.h"
+#include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
+#include "engine/physics/physics_system.h"
 #include "engine/render/backends/null_render_backend.h"
 #include "engine/render/render_system.h"
+#include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
 #include "scenes/scene_list.h"
 
 namespace sh {
 
-// Engine services live as long as the world and are plugged into its frame.
+// Engine services live as long as the world and are plugged into its frame. Registration order is
+// the order of each frame phase: UI input first, then physics, animation, tweens, sound, drawing.
 struct GameRuntime::Services {
   UiSystem ui;
+  PhysicsSystem physics;
+  AnimationSystem animation;
+  TweenSystem tween;
   AudioSystem audio;
   NullRenderBackend nullBackend;
   RenderSystem render;
   explicit Services(World& w) : ui(w), render(w, nullBackend) {
     w.addSystem(ui);
+    w.addSystem(physics);
+    w.addSystem(animation);
+    w.addSystem(tween);
     w.addSystem(audio);
     w.addSystem(render);
   }
@@ -30,7 +40,16 @@ GameRuntime::GameRuntime(const AppOptions& options) : services_(std::make_unique
   registerScenes(world_);
 }
 
-GameRuntime::~GameRuntime() = default;
+// Colliders, bodies and sources tell their services when they go, so every object is freed while
+// the services still exist.
+GameRuntime::~GameRuntime() {
+  // A scene load still pending builds one more scene on the way out: free that too.
+  for (int pass = 0; pass < 3 && !world_.objects().empty(); ++pass) {
+    for (const auto& o : world_.objects())
+      if (!o->transform().parentObject()) world_.destroy(*o);
+    world_.flushPending();
+  }
+}
 
 void GameRuntime::start() {
   world_.loadScene(0);

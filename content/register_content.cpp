@@ -3,6 +3,8 @@
 #include <memory>
 #include <string_view>
 
+#include "content/match_sounds.h"
+#include "content/match_sprites.h"
 #include "content/sounds.h"
 #include "content/sprites.h"
 #include "engine/core/assets.h"
@@ -19,6 +21,8 @@ void registerContent() {
                                                           "teams", std::string(embedded::data_teams_txt())}));
   content::registerSprites();
   content::registerSounds();
+  content::registerMatchSprites();
+  content::registerMatchSounds();
 }
 
 }  // namespace sh

@@ -1,4 +1,4 @@
-// The screens' own canvases; their screens fill them in.
+// The screens' own canvases; their screens fill them in. The match scene is in action_scene.cpp.
 #include "engine/ui/ui_factory.h"
 #include "scenes/scene_builders.h"
 #include "scenes/screen_canvas.h"
@@ -14,11 +14,6 @@ void buildTeamSelectionScene(World& world) {
 void buildMatchIntroScene(World& world) {
   GameObject& canvas = makeScreenCanvas(world, "MatchIntroCanvas");
   ui::makeText(world, canvas, "RoundName", "", {900.0f, 80.0f}, {0.0f, 250.0f}, 48);
-}
-
-void buildActionScene(World& world) {
-  GameObject& canvas = makeScreenCanvas(world, "ActionCanvas");
-  ui::makeText(world, canvas, "ShotAnnouncement", "", {900.0f, 120.0f}, {0.0f, 150.0f}, 60);
 }
 
 void buildMatchResultScene(World& world) {

@@ -1,0 +1,43 @@
+#include "content/gloves.h"
+
+#include "content/match_props.h"
+#include "content/mesh_parts.h"
+#include "engine/render/material.h"
+
+namespace sh::content {
+namespace {
+
+// Palm towards +z, fingers up, thumb towards the pair's centre (+x in the glove's frame before its
+// half turn, for a glove on the -x side).
+std::shared_ptr<Mesh> gloveMesh() {
+  MeshBuilder b;
+  b.box(0, {0.0f, 0.0f, 0.0f}, {0.15f, 0.15f, 0.06f});    // palm
+  b.box(0, {0.0f, -0.11f, 0.0f}, {0.13f, 0.08f, 0.07f});  // cuff
+  for (int f = 0; f < 4; ++f)
+    b.box(0, {-0.055f + 0.037f * static_cast<float>(f), 0.12f, 0.0f}, {0.034f, 0.1f, 0.05f});
+  b.box(0, {0.09f, 0.02f, 0.01f}, {0.04f, 0.09f, 0.045f});  // thumb
+  return b.build("Glove");
+}
+
+}  // namespace
+
+GlovePair buildGloveModels(World& world, const char* name) {
+  static const std::shared_ptr<Mesh> mesh = gloveMesh();
+  GlovePair pair;
+  pair.root = &world.createObject(name);
+  const char* names[2] = {"GloveL", "GloveR"};
+  for (int i = 0; i < 2; ++i) {
+    const float side = i == 0 ? -1.0f : 1.0f;
+    GameObject& glove = world.createObject(names[i], pair.root);
+    glove.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
+    // Half turned, the glove's -x is the pair's +x: the mesh goes to -side in the glove's own frame.
+    GameObject& m = prop(world, "GloveMesh", &glove, mesh, colourMaterial("GloveSkin", 1.0f, 1.0f, 1.0f));
+    m.transform().localPosition = {-side * kGloveSpread, 0.0f, 0.0f};
+    pair.gloves[static_cast<size_t>(i)] = &glove;
+  }
+  pair.catchZone = &world.createObject("CatchTheBall", pair.root);
+  pair.catchZone->transform().localPosition = {0.0f, 0.0f, -kCatchReach};
+  return pair;
+}
+
+}  // namespace sh::content

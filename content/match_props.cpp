@@ -1,0 +1,94 @@
+#include "content/match_props.h"
+
+#include <algorithm>
+
+#include "content/pitch_layout.h"
+#include "engine/core/resources.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace sh::content {
+
+GameObject& prop(World& world, const char* name, GameObject* parent, std::shared_ptr<Mesh> mesh,
+                 std::shared_ptr<Material> material) {
+  GameObject& o = world.createObject(name, parent);
+  o.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
+  return o;
+}
+
+std::shared_ptr<Material> colourMaterial(const char* name, float r, float g, float b, float a) {
+  auto m = std::make_shared<Material>(name);
+  m->setColor({r, g, b, a});
+  if (a < 1.0f) m->renderMode = RenderMode::Transparent;
+  return m;
+}
+
+std::shared_ptr<Material> decalMaterial(const char* name, const char* spritePath) {
+  auto m = std::make_shared<Material>(name);
+  m->renderMode = RenderMode::Transparent;
+  if (auto sprite = Resources::load<Sprite>(spritePath)) m->setMainTexture(sprite->texture);
+  return m;
+}
+
+GoalParts buildGoalModel(World& world) {
+  GoalParts g;
+  g.root = &world.createObject("Goal");
+  g.root->transform().localPosition = {0.0f, 0.0f, kGoalLineZ};
+  auto white = colourMaterial("GoalFrame", 0.97f, 0.97f, 0.97f);
+  auto net = colourMaterial("Net", 0.95f, 0.95f, 0.95f, 0.35f);
+  const float postX = kGoalHalfWidth + kPostRadius;
+  const float top = kGoalHeight + kPostRadius;
+  auto post = Mesh::cylinder(kPostRadius, top, 16);
+  g.postLeft = &prop(world, "PostLeft", g.root, post, white);
+  g.postLeft->transform().localPosition = {-postX, top * 0.5f, 0.0f};
+  g.postRight = &prop(world, "PostRight", g.root, post, white);
+  g.postRight->transform().localPosition = {postX, top * 0.5f, 0.0f};
+  g.bar =
+      &prop(world, "Crossbar", g.root, Mesh::cylinder(kPostRadius, 2.0f * (postX + kPostRadius), 16), white);
+  g.bar->transform().localPosition = {0.0f, top, 0.0f};
+  g.bar->transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
+
+  const float thin = 0.04f;
+  g.netBack = &prop(world, "NetBack", g.root, Mesh::box({2.0f * postX, top, thin}), net);
+  g.netBack->transform().localPosition = {0.0f, top * 0.5f, kNetDepth};
+  auto side = Mesh::box({thin, top, kNetDepth});
+  g.netLeft = &prop(world, "NetLeft", g.root, side, net);
+  g.netLeft->transform().localPosition = {-postX - kPostRadius, top * 0.5f, kNetDepth * 0.5f + kPostRadius};
+  g.netRight = &prop(world, "NetRight", g.root, side, net);
+  g.netRight->transform().localPosition = {postX + kPostRadius, top * 0.5f, kNetDepth * 0.5f + kPostRadius};
+  g.netRoof = &prop(world, "NetRoof", g.root, Mesh::box({2.0f * postX, thin, kNetDepth}), net);
+  g.netRoof->transform().localPosition = {0.0f, top + kPostRadius, kNetDepth * 0.5f + kPostRadius};
+  return g;
+}
+
+void buildPitchMarkings(World& world, GameObject& parent) {
+  auto paint = colourMaterial("Lines", 0.93f, 0.96f, 0.93f);
+  const float w = 0.12f, y = 0.006f;
+  auto line = [&](const char* name, float x0, float z0, float x1, float z1) {
+    GameObject& o =
+        prop(world, name, &parent, Mesh::box({std::max(x1 - x0, w), 0.01f, std::max(z1 - z0, w)}), paint);
+    o.transform().localPosition = {(x0 + x1) * 0.5f, y, (z0 + z1) * 0.5f};
+  };
+  const float z = kGoalLineZ;
+  line("GoalLine", -34.0f, z - w * 0.5f, 34.0f, z + w * 0.5f);
+  line("SixYardFront", -9.16f, z - 5.5f, 9.16f, z - 5.5f);
+  line("SixYardLeft", -9.16f, z - 5.5f, -9.16f, z);
+  line("SixYardRight", 9.16f, z - 5.5f, 9.16f, z);
+  line("BoxFront", -20.16f, z - 16.5f, 20.16f, z - 16.5f);
+  line("BoxLeft", -20.16f, z - 16.5f, -20.16f, z);
+  line("BoxRight", 20.16f, z - 16.5f, 20.16f, z);
+}
+
+std::shared_ptr<Mesh> ballMesh() {
+  static const std::shared_ptr<Mesh> mesh = Mesh::sphere(kBallRadius, 20, 14);
+  return mesh;
+}
+
+std::shared_ptr<Material> ballMaterial() {
+  auto m = std::make_shared<Material>("Ball");
+  if (auto sprite = Resources::load<Sprite>("Match/ball")) m->setMainTexture(sprite->texture);
+  return m;
+}
+
+}  // namespace sh::content

@@ -1,0 +1,93 @@
+#pragma once
+// The "Action" scene is built in parts (pitch, players, screen); each part fills in what it makes
+// and the scene wires the components together at the end.
+#include <array>
+#include <vector>
+
+#include "engine/core/world.h"
+
+namespace sh {
+
+class ActionManager;
+class AudioSource;
+class Ball;
+class Camera;
+class Goalkeeper;
+class InterstitialAd;
+class Text;
+class VirtualCamera;
+
+namespace action {
+
+// Where things stand; the penalty itself is placed by the ball at the start of each shot.
+//
+// The player keeps goal, so the match camera stands behind the goal looking out at the taker, at
+// z = 65 where the director's orientation watch puts it at every penalty anyway.
+inline constexpr glm::vec3 kCameraPosition{0.0f, 2.6f, 65.0f};
+inline constexpr glm::vec3 kCameraLooksAt{0.0f, 0.8f, 40.0f};
+inline constexpr float kCameraFieldOfView = 40.0f;
+/// The keeper's plane, just in front of the goal line; the dive marker moves on it.
+inline constexpr float kKeeperZ = 49.75f;
+/// The gloves float this far in front of the goal line.
+inline constexpr float kGlovesZ = 48.3f;
+/// The aim point's lowest height: the aim heights of a shot are reckoned up from it.
+inline constexpr float kTargetBaseHeight = 0.25f;
+/// Layer drawn only by the aim camera: the aim point and its mark on the grass.
+inline constexpr int kAimLayer = 8;
+
+struct Scene {
+  // Cameras.
+  Camera* mainCamera = nullptr;
+  Camera* targetCamera = nullptr;
+  VirtualCamera* virtualCamera = nullptr;
+  GameObject* cameraEndView = nullptr;
+  // Pitch.
+  GameObject* ball = nullptr;
+  GameObject* meetingTarget = nullptr;
+  GameObject* goalLine = nullptr;
+  // Players.
+  GameObject* shooter = nullptr;
+  std::array<GameObject*, 2> defenders{};
+  GameObject* otherPlayer = nullptr;
+  GameObject* keeper = nullptr;
+  // Screen.
+  Text* shotAnnouncement = nullptr;
+  Text* subtitle = nullptr;
+  Text* team1Name = nullptr;
+  Text* team2Name = nullptr;
+  Text* displayResult = nullptr;
+  Text* shotsLeft = nullptr;
+  Text* credits = nullptr;
+  Text* howToShoot = nullptr;
+  Text* howToSave = nullptr;
+  GameObject* loadingBar = nullptr;
+  GameObject* displayBackground = nullptr;
+  GameObject* afterMatchNextButton = nullptr;
+  GameObject* adMask = nullptr;
+  // Sounds.
+  AudioSource* crowd = nullptr;
+  AudioSource* ballKick = nullptr;
+  AudioSource* netSwoosh = nullptr;
+  AudioSource* crowdGoal = nullptr;
+  AudioSource* audienceBoo = nullptr;
+  AudioSource* endWhistle = nullptr;
+  AudioSource* applause = nullptr;
+  AudioSource* gloveContact = nullptr;
+  AudioSource* postHit = nullptr;
+  AudioSource* missed = nullptr;
+};
+
+void buildCameras(World& world, Scene& s);
+/// Stadium, pitch, goal, walls, sounds and the ball.
+void buildPitch(World& world, Scene& s);
+/// Taker, defenders, background player and keeper; needs the ball.
+void buildPlayers(World& world, Scene& s);
+/// The aim point, its zone, the dive marker and the player's gloves.
+void buildAimAndGloves(World& world, Scene& s);
+/// The canvas: labels, lamps, streak gloves, gauge, buttons and the after-match ad.
+void buildScreen(World& world, Scene& s);
+/// The director, wired to everything; made last so that it finds the whole scene.
+ActionManager& buildDirector(World& world, Scene& s);
+
+}  // namespace action
+}  // namespace sh
