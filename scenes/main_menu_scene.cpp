@@ -13,6 +13,7 @@ void buildMainMenuScene(World& world) {
   stadium.tag = "stadiumMenu";
   stadium.addComponent<StadiumMenu>();
   buildPersistentManager(world);
+  makeMenuCamera(world);
 
   GameObject& canvas = makeScreenCanvas(world, "MainMenuCanvas");
   ui::makeText(world, canvas, "Title", "SAFE HANDS", {900.0f, 120.0f}, {0.0f, 200.0f}, 72);

@@ -1,5 +1,7 @@
 #include "scenes/screen_canvas.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_factory.h"
 
@@ -10,6 +12,23 @@ GameObject& makeScreenCanvas(World& world, const char* name) {
   canvas.tag = "otherCanvas";
   canvas.addComponent<CanvasGroup>();
   return canvas;
+}
+
+}  // namespace sh
+
+namespace sh {
+
+void makeMenuCamera(World& world) {
+  GameObject& cam = world.createObject("MenuCamera");
+  cam.tag = "MainCamera";
+  cam.transform().localPosition = {-18.0f, 14.0f, 8.0f};
+  cam.transform().lookAt({0.0f, 2.0f, 60.0f});
+  Camera& camera = cam.addComponent<Camera>();
+  camera.fieldOfView = 55.0f;
+  camera.backgroundColor = {0.45f, 0.65f, 0.9f, 1.0f};
+  GameObject& sun = world.createObject("Sun");
+  sun.transform().lookAt({0.4f, -1.0f, 0.6f});
+  sun.addComponent<Light>().intensity = 1.1f;
 }
 
 }  // namespace sh
