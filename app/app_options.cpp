@@ -22,6 +22,12 @@ std::optional<int> parseAppOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--trace", out.trace, "Write per-frame positions of the match as CSV");
   cli.add_option("--ads", out.ads, "How ads answer: house, fail or none")
       ->check(CLI::IsMember({"house", "fail", "none"}));
+  cli.add_option(
+         "--soak", out.soak,
+         "Measure: play this many penalties per cup level headless (the keeper is --autoplay's, or one "
+         "who never taps without it) and print the outcomes")
+      ->check(CLI::NonNegativeNumber);
+  cli.add_option("--soak-level", out.soakLevel, "Measure only this cup level, 0..4")->check(CLI::Range(0, 4));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {

@@ -18,6 +18,10 @@ struct AppOptions {
   std::string screenshot;
   std::string trace;
   std::string ads = "house";
+  /// Playability measurement: this many penalties per cup level, then a table of outcomes (0: off).
+  int soak = 0;
+  /// The one cup level to measure (-1: levels 0 to 4).
+  int soakLevel = -1;
 };
 
 /// Parses the command line; returns an exit code when the program should stop at once (help, errors).

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "app/game_runtime.h"
+#include "app/soak.h"
 #include "engine/core/log.h"
 #include "engine/platform/app_env.h"
 #include "engine/platform/data_dir.h"
@@ -22,6 +23,7 @@ void onSignal(int) {
 }  // namespace
 
 int runGame(const AppOptions& options) {
+  if (options.soak > 0) return runSoak(options);
   if (!options.logFile.empty()) Log::openFile(options.logFile);
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);

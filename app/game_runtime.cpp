@@ -1,5 +1,10 @@
 #include "app/game_runtime.h"
 
+#include <random>
+
+#include "app/autoplay.h"
+#include "app/trace_writer.h"
+
 #include "content/register_content.h"
 #include "engine/anim/animation_system.h"
 #include "engine/audio/audio_system.h"
@@ -9,6 +14,7 @@
 #include "engine/tween/tween_system.h"
 #include "engine/ui/ui_system.h"
 #include "scenes/scene_list.h"
+#include "services/ads/ad_service.h"
 
 namespace sh {
 
@@ -30,6 +36,9 @@ struct GameRuntime::Services {
     w.addSystem(audio);
     w.addSystem(render);
   }
+  // Optional players and recorders, after the engine's own services.
+  std::unique_ptr<Autoplayer> autoplayer;
+  std::unique_ptr<TraceWriter> trace;
 };
 
 GameRuntime::GameRuntime(const AppOptions& options) : services_(std::make_unique<Services>(world_)) {
@@ -38,6 +47,18 @@ GameRuntime::GameRuntime(const AppOptions& options) : services_(std::make_unique
   world_.screen().height = options.windowHeight;
   registerContent();
   registerScenes(world_);
+  if (auto mode = AdService::modeNamed(options.ads)) AdService::setMode(*mode);
+  if (options.autoplay) {
+    Autoplayer::Settings play;
+    play.skill = options.autoplaySkill;
+    play.seed = options.seed ? *options.seed : std::random_device{}();
+    services_->autoplayer = std::make_unique<Autoplayer>(world_, play);
+    world_.addSystem(*services_->autoplayer);
+  }
+  if (!options.trace.empty()) {
+    services_->trace = std::make_unique<TraceWriter>(world_, options.trace);
+    world_.addSystem(*services_->trace);
+  }
 }
 
 // Colliders, bodies and sources tell their services when they go, so every object is freed while
@@ -49,6 +70,8 @@ GameRuntime::~GameRuntime() {
       if (!o->transform().parentObject()) world_.destroy(*o);
     world_.flushPending();
   }
+  if (services_->trace) world_.removeSystem(*services_->trace);
+  if (services_->autoplayer) world_.removeSystem(*services_->autoplayer);
 }
 
 void GameRuntime::start() {

@@ -2,6 +2,7 @@
 // gloves, the screen, and the director wired to all of them.
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -12,6 +13,12 @@
 #include "services/ads/ad_units.h"
 
 namespace sh {
+
+// game/match/fade.cpp calls Component::getComponent<Renderer>() without including game_object.h,
+// where that template is defined, so an optimised build has no definition to link. Instantiated
+// here until that file includes it.
+template Renderer* Component::getComponent<Renderer>() const;
+
 namespace action {
 
 ActionManager& buildDirector(World& world, Scene& s) {

@@ -81,10 +81,10 @@ void buildGloves(World& world, Scene& s) {
     one.gloveID = side;
     one.Ball = s.ball;
   }
-  // In front of the palms, a little wider than the pair: a ball meeting the gloves is in it first.
+  // In front of the palms, the width of the pair: a ball meeting the gloves squarely is in it first.
   pair.catchZone->tag = "CatchTheBall";
   BoxCollider& zone = pair.catchZone->addComponent<BoxCollider>();
-  zone.size = {0.52f, 0.46f, 0.3f};
+  zone.size = {0.36f, 0.34f, 0.3f};
   zone.center = {0.0f, 0.0f, kCatchReach - 0.12f};
   zone.isTrigger = true;
 }

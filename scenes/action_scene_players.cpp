@@ -65,14 +65,15 @@ GameObject& buildOutfield(World& world, Scene& s, const char* name, glm::vec3 at
   return player;
 }
 
-// Origin at hip height (see content/keeper.h). A keeper's weight and a little air drag give a dive
-// across to a post in about half a second.
+// Origin at hip height (see content/keeper.h). The dive's push is fixed by the rules; a heavy
+// keeper's weight makes it a dive that reaches a post within the flight of a slow shot (half a
+// second or more) but not of the fastest, and that does not float him over a ball that dips.
 GameObject& buildKeeper(World& world, Scene& s) {
   GameObject& keeper = world.createObject("Goalkeeper");
   keeper.transform().setPosition({0.0f, kKeeperOriginHeight, kKeeperZ});
   KeeperParts model = buildKeeperModel(world, keeper);
   Rigidbody& body = keeper.addComponent<Rigidbody>();
-  body.setMass(75.0f);
+  body.setMass(95.0f);
   body.drag = 0.2f;
   body.angularDrag = 1.0f;
   BoxCollider& torso = keeper.addComponent<BoxCollider>();
