@@ -9,7 +9,11 @@
 #include "engine/core/log.h"
 #include "engine/platform/app_env.h"
 #include "engine/platform/data_dir.h"
+#include "engine/platform/screenshot.h"
 #include "engine/platform/sdl_window.h"
+#include "engine/platform/window_rendering.h"
+#include "engine/render/render_system.h"
+#include "services/ads/ad_service.h"
 #include "services/ads/mobile_ads.h"
 
 namespace sh {
@@ -20,6 +24,15 @@ void onSignal(int) {
   gInterrupted = 1;
 }
 
+void writeScreenshot(World& world, const std::string& path) {
+  Texture shot;
+  RenderSystem* render = world.system<RenderSystem>();
+  if (render && render->screenshot(shot))
+    writeScreenshotPng(shot, path);
+  else
+    Log::error("Screenshot not written to " + path + ": the frame cannot be read back");
+}
+
 }  // namespace
 
 int runGame(const AppOptions& options) {
@@ -28,6 +41,7 @@ int runGame(const AppOptions& options) {
   std::signal(SIGINT, onSignal);
   std::signal(SIGTERM, onSignal);
   AppEnv::configure(resolveDataDir(options.dataDir));
+  if (auto mode = AdService::modeNamed(options.ads)) AdService::setMode(*mode);
 
   GameRuntime runtime(options);
   World& world = runtime.world();
@@ -37,6 +51,9 @@ int runGame(const AppOptions& options) {
     window = SdlWindow::open("Safe Hands", options.windowWidth, options.windowHeight);
     if (!window) Log::error("Running without a window, in real time (Ctrl-C quits).");
   }
+  // Made after the window and destroyed before it, while its GL context still exists.
+  std::unique_ptr<WindowRendering> drawing;
+  if (window) drawing = makeWindowRendering(world, *window);
   runtime.start();
 
   long long frame = 0;
@@ -53,10 +70,13 @@ int runGame(const AppOptions& options) {
       last = now;
     }
     world.frame(dt);
+    // Read back before present(): after the swap the frame's pixels are gone.
+    if (!options.screenshot.empty() && frame + 1 == options.frames) writeScreenshot(world, options.screenshot);
     if (window) window->present();
     ++frame;
     if (!options.headless) {
-      next += std::chrono::microseconds(16667);
+      // Never try to catch up after a slow frame: that would run frames in a burst.
+      next = std::max(next + std::chrono::microseconds(16667), std::chrono::steady_clock::now());
       std::this_thread::sleep_until(next);
     }
   }
