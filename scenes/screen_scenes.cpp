@@ -1,7 +1,14 @@
 // The screens' own canvases; their screens fill them in. The match scene is in action_scene.cpp.
+#include "engine/render/particle_system.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/toggle.h"
 #include "engine/ui/ui_factory.h"
+#include "game/match/fade.h"
+#include "game/match/shot_ind_toggle.h"
+#include "game/menus/match_intro.h"
 #include "scenes/scene_builders.h"
 #include "scenes/screen_canvas.h"
+#include "services/ads/ad_units.h"
 
 namespace sh {
 
@@ -12,13 +19,132 @@ void buildTeamSelectionScene(World& world) {
 }
 
 void buildMatchIntroScene(World& world) {
+  makeMenuCamera(world);
   GameObject& canvas = makeScreenCanvas(world, "MatchIntroCanvas");
-  ui::makeText(world, canvas, "RoundName", "", {900.0f, 80.0f}, {0.0f, 250.0f}, 48);
+  const glm::vec4 white{1.0f, 1.0f, 1.0f, 1.0f}, gold{1.0f, 0.85f, 0.25f, 1.0f};
+  auto label = [&](const char* name, glm::vec2 size, glm::vec2 at, int fontSize, glm::vec4 colour) -> Text& {
+    Text& t = ui::makeText(world, canvas, name, "", size, at, fontSize);
+    t.color = colour;
+    t.raycastTarget = false;
+    return t;
+  };
+  auto flag = [&](const char* name, glm::vec2 at) -> RawImage& {
+    RawImage& f =
+        ui::makeRect(world, canvas, name, {180.0f, 120.0f}, at).gameObject().addComponent<RawImage>();
+    f.raycastTarget = false;
+    return f;
+  };
+  // A box with a check mark and its caption; the whole row takes the tap.
+  auto option = [&](const char* name, const char* caption, glm::vec2 at) -> Toggle& {
+    GameObject& row = ui::makeRect(world, canvas, name, {600.0f, 56.0f}, at).gameObject();
+    row.addComponent<Image>().color = {0.04f, 0.08f, 0.16f, 0.7f};
+    Toggle& toggle = row.addComponent<Toggle>();
+    ui::makeImage(world, row, "Box", nullptr, {40.0f, 40.0f}, {-270.0f, 0.0f}).raycastTarget = false;
+    Image& check = ui::makeImage(world, row, "Checkmark", nullptr, {26.0f, 26.0f}, {-270.0f, 0.0f});
+    check.color = gold;
+    check.raycastTarget = false;
+    toggle.graphic = Ref<Graphic>(check);
+    Text& text = ui::makeText(world, row, "Label", caption, {520.0f, 50.0f}, {30.0f, 0.0f}, 24);
+    text.color = white;
+    text.raycastTarget = false;
+    return toggle;
+  };
+
+  MatchIntro& intro = world.createObject("MatchIntro").addComponent<MatchIntro>();
+  intro.levelName = label("LevelName", {900.0f, 80.0f}, {0.0f, 250.0f}, 48, white);
+  intro.team1Flag = flag("Team1Flag", {-320.0f, 90.0f});
+  intro.team2Flag = Ref<GameObject>(flag("Team2Flag", {320.0f, 90.0f}).gameObject());
+  intro.team1Name = label("Team1Name", {360.0f, 50.0f}, {-320.0f, -5.0f}, 30, white);
+  intro.team2Name = label("Team2Name", {360.0f, 50.0f}, {320.0f, -5.0f}, 30, white);
+  intro.matchResult = label("MatchResult", {220.0f, 100.0f}, {0.0f, 60.0f}, 64, gold);
+
+  Ref<MatchIntro> self(intro);
+  Toggle& tutorial = option("ShowTutorialToggle", "SHOW THE TUTORIAL", {0.0f, -130.0f});
+  Ref<Toggle> tutorialRef(tutorial);
+  tutorial.onValueChanged.addPersistentListener([self, tutorialRef](bool) {
+    if (self) self->ToggleValueChanged(tutorialRef.get());
+  });
+  intro.showTutorialToggle = Ref<GameObject>(tutorial.gameObject());
+  Toggle& hardMode = option("ShotIndicatorToggle", "", {0.0f, -200.0f});
+  Ref<Toggle> hardModeRef(hardMode);
+  hardMode.onValueChanged.addPersistentListener([self, hardModeRef](bool) {
+    if (self) self->ShotIndToggleValueChanged(hardModeRef.get());
+  });
+  hardMode.gameObject().addComponent<ShotIndToggle>().toggleText =
+      Ref<Text>(hardMode.gameObject().transform().find("Label")->gameObject().getComponent<Text>());
+  intro.shotIndicatorToggle = Ref<GameObject>(hardMode.gameObject());
 }
 
 void buildMatchResultScene(World& world) {
+  makeMenuCamera(world);
   GameObject& canvas = makeScreenCanvas(world, "MatchResultCanvas");
-  ui::makeText(world, canvas, "Result", "", {900.0f, 80.0f}, {0.0f, 250.0f}, 48);
+  const glm::vec4 white{1.0f, 1.0f, 1.0f, 1.0f}, gold{1.0f, 0.85f, 0.25f, 1.0f};
+  auto label = [&](const char* name, glm::vec2 size, glm::vec2 at, int fontSize, glm::vec4 colour) -> Text& {
+    Text& t = ui::makeText(world, canvas, name, "", size, at, fontSize);
+    t.color = colour;
+    t.raycastTarget = false;
+    return t;
+  };
+  auto flag = [&](const char* name, glm::vec2 at) -> RawImage& {
+    RawImage& f =
+        ui::makeRect(world, canvas, name, {180.0f, 120.0f}, at).gameObject().addComponent<RawImage>();
+    f.raycastTarget = false;
+    return f;
+  };
+
+  MatchIntro& result = world.createObject("MatchIntro").addComponent<MatchIntro>();
+  result.levelName = label("LevelName", {900.0f, 80.0f}, {0.0f, 250.0f}, 48, white);
+  result.team1Flag = flag("Team1Flag", {-320.0f, 90.0f});
+  result.team2Flag = Ref<GameObject>(flag("Team2Flag", {320.0f, 90.0f}).gameObject());
+  result.team1Name = label("Team1Name", {360.0f, 50.0f}, {-320.0f, -5.0f}, 30, white);
+  result.team2Name = label("Team2Name", {360.0f, 50.0f}, {320.0f, -5.0f}, 30, white);
+  result.matchResult = label("MatchResult", {220.0f, 100.0f}, {0.0f, 60.0f}, 64, gold);
+  Text& comment = label("ResultComment", {1000.0f, 70.0f}, {0.0f, -110.0f}, 48, gold);
+  comment.gameObject().addComponent<Fade>();
+  result.resultComment = comment;
+
+  Ref<MatchIntro> self(result);
+  Button& replay = ui::makeButton(world, canvas, "MatchReplayOffer", "REPLAY THE MATCH (WATCH AN AD)",
+                                  {520.0f, 80.0f}, {0.0f, -220.0f});
+  replay.onClick.addPersistentListener([self] {
+    if (self) self->PlayRewardAd();
+  });
+  replay.gameObject().setActive(false);
+  result.matchReplayOffer = replay;
+
+  RewardedAdUnit& ad = world.createObject("RewardedAd").addComponent<RewardedAdUnit>();
+  ad.onAdLoaded.addPersistentListener([self] {
+    if (self) self->RewardedAdLoadedOK();
+  });
+  ad.onAdFailedToLoad.addPersistentListener([self] {
+    if (self) self->RewardedAdFailed();
+  });
+  ad.onAdClosed.addPersistentListener([self] {
+    if (self) self->RewardAdClosedAfterMatch();
+  });
+  ad.onAdFailedToShow.addPersistentListener([self] {
+    if (self) self->RewardAdClosedAfterMatch();
+  });
+  ad.onUserEarnedReward.addPersistentListener([self] {
+    if (self) self->MatchReplay();
+  });
+  result.myRewardedAd = ad;
+
+  // One burst: the screen clones it, so the template itself stays switched off.
+  GameObject& fireworks = world.createObject("Fireworks");
+  ParticleSystem& burst = fireworks.addComponent<ParticleSystem>();
+  burst.loop = false;
+  burst.duration = 1.0f;
+  burst.emissionRate = 0.0f;
+  burst.burstCount = 80;
+  burst.startLifetime = 1.6f;
+  burst.startSpeed = 9.0f;
+  burst.startSize = 0.5f;
+  burst.startColor = gold;
+  burst.coneAngle = 180.0f;
+  burst.gravityModifier = 0.3f;
+  fireworks.setActive(false);
+  result.fireworks = fireworks;
 }
 
 }  // namespace sh
