@@ -4,9 +4,11 @@
 
 #include "app/autoplay_keeper.h"
 #include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/menus/team_selection.h"
 
 namespace sh {
 namespace {
@@ -59,19 +61,21 @@ bool Autoplayer::dismissPopups() {
   return false;
 }
 
-// The team grid is not built yet: the player's choice goes straight into the record, as the grid
-// will put it, among the teams open to the player.
+// A player taps one of the teams open to them on the grid, which then shows the Next button.
 void Autoplayer::pickTeam() {
   PauseManagerPersistent* m = world_.findObjectOfType<PauseManagerPersistent>();
-  if (!m || shown(m->nextButton)) return;
-  std::vector<int> open;
-  for (size_t i = 0; i < m->teamsArr.size(); ++i)
-    if (m->teamsArr[i].size() > kTeamAvailabilityColumn &&
+  TeamSelection* grid = world_.findObjectOfType<TeamSelection>();
+  if (!m || !grid || shown(m->nextButton)) return;
+  std::vector<RectTransform*> open;
+  for (size_t i = 0; i < grid->teamSelectButtonsArr.size() && i < m->teamsArr.size(); ++i) {
+    Button* b = grid->teamSelectButtonsArr[i].get();
+    RectTransform* rect = b ? b->gameObject().getComponent<RectTransform>() : nullptr;
+    if (rect && m->teamsArr[i].size() > kTeamAvailabilityColumn &&
         m->teamsArr[i][kTeamAvailabilityColumn] == "Unlocked")
-      open.push_back(static_cast<int>(i));
+      open.push_back(rect);
+  }
   if (open.empty()) return;
-  m->myTeamIndex = open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(rng_)];
-  m->NextButtonEnable(true);
+  press(screenCentre(*open[std::uniform_int_distribution<size_t>(0, open.size() - 1)(rng_)]));
 }
 
 void Autoplayer::navigate() {
@@ -81,7 +85,7 @@ void Autoplayer::navigate() {
     tapButton("PlayButton");
   } else if (s == "Team Selection") {
     pickTeam();
-    tapButton("NextButton");
+    if (!fingerDown_) tapButton("NextButton");
   } else if (s == "Match Intro" || s == "Match Result") {
     tapButton("NextButton");
   } else if (s == "Action") {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "content/flags.h"
 #include "content/match_sounds.h"
 #include "content/match_sprites.h"
 #include "content/sounds.h"
@@ -23,6 +24,7 @@ void registerContent() {
   content::registerSounds();
   content::registerMatchSprites();
   content::registerMatchSounds();
+  content::registerFlags();
 }
 
 }  // namespace sh

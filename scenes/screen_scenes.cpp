@@ -1,21 +1,60 @@
 // The screens' own canvases; their screens fill them in. The match scene is in action_scene.cpp.
+#include "content/flags.h"
+#include "engine/core/resources.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/ui_factory.h"
 #include "game/match/fade.h"
 #include "game/match/shot_ind_toggle.h"
 #include "game/menus/match_intro.h"
+#include "game/menus/team_button.h"
+#include "game/menus/team_selection.h"
 #include "scenes/scene_builders.h"
 #include "scenes/screen_canvas.h"
 #include "services/ads/ad_units.h"
 
 namespace sh {
 
+// The team button the grid clones, kept off every canvas so that only its clones are seen: face,
+// flag, padlock (off until the team is locked), name and the outline that marks the player's team.
+static Button& makeTeamButtonTemplate(World& world) {
+  GameObject& button = world.createObject("TeamSelectButton");
+  button.addComponent<RectTransform>().setSizeDelta({130.0f, 110.0f});
+  button.addComponent<Image>().color = {0.95f, 0.95f, 0.95f, 1.0f};
+  Button& widget = button.addComponent<Button>();
+  Outline& outline = button.addComponent<Outline>();
+  outline.effectColor = {0.0f, 0.0f, 0.0f, 1.0f};
+  outline.effectDistance = {5.0f, 5.0f};
+
+  RawImage& flag = ui::makeRect(world, button, "Flag", {96.0f, 64.0f}, {0.0f, 12.0f})
+                       .gameObject()
+                       .addComponent<RawImage>();
+  flag.raycastTarget = false;
+  RawImage& padlock = ui::makeRect(world, button, "Padlock", {32.0f, 32.0f}, {40.0f, 30.0f})
+                          .gameObject()
+                          .addComponent<RawImage>();
+  padlock.texture = Resources::load<Texture>(content::kPadlockTexture);
+  padlock.raycastTarget = false;
+  padlock.setEnabled(false);
+  Text& name = ui::makeText(world, button, "TeamName", "", {126.0f, 28.0f}, {0.0f, -38.0f}, 13);
+  name.raycastTarget = false;
+  button.addComponent<TeamButton>().teamName = Ref<Text>(name);
+  return widget;
+}
+
 void buildTeamSelectionScene(World& world) {
+  makeMenuCamera(world);
   GameObject& canvas = makeScreenCanvas(world, "TeamSelectionCanvas");
-  ui::makeText(world, canvas, "Title", "CHOOSE YOUR TEAM", {900.0f, 80.0f}, {0.0f, 300.0f}, 44);
-  ui::makeText(world, canvas, "bottomText", "", {400.0f, 60.0f}, {0.0f, -300.0f}, 24);
+  Text& title = ui::makeText(world, canvas, "Title", "CHOOSE YOUR TEAM", {900.0f, 80.0f}, {0.0f, 300.0f}, 44);
+  Text& bottom = ui::makeText(world, canvas, "bottomText", "", {400.0f, 60.0f}, {0.0f, -300.0f}, 24);
+
+  TeamSelection& screen = world.createObject("TeamSelection").addComponent<TeamSelection>();
+  screen.canvas = Ref<GameObject>(canvas);
+  screen.teamSelectButton = Ref<Button>(makeTeamButtonTemplate(world));
+  screen.topText = Ref<Text>(title);
+  screen.bottomText = Ref<Text>(bottom);
 }
 
 void buildMatchIntroScene(World& world) {

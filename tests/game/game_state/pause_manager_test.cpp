@@ -36,6 +36,7 @@ TEST_F(ManagerTest, SecondLoadOfItsSceneKeepsTheFirstManager) {
   first->myCoins = 77;
   first->myTeamIndex = 3;
   first->playStats[3] = 9;
+  AppEnv::prefs().setInt("myTeamIndexSaved", 3);  // the team screen reads the choice back from here
   int loadsBefore = log.count("There is no data saved for player statistics!");
   world().loadScene("Team Selection");
   loop->runFrames(1);

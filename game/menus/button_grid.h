@@ -1,0 +1,26 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <vector>
+
+namespace sh {
+
+// A grid of equal buttons spread over an area, row 0 at the top. The team grid and the glove grid
+// share it with their own constants.
+struct ButtonGridSpec {
+  int count = 0;
+  int columns = 1;
+  glm::vec2 area{0.0f};        // the canvas's rectangle
+  glm::vec2 button{0.0f};      // the template button's rectangle
+  float topFactor = 0.4f;      // the top row sits near this fraction of the area's height above centre
+  float rowStepFactor = 1.0f;  // rows are gy + this × button height apart
+};
+
+struct ButtonGridLayout {
+  int columns = 0;
+  int rows = 0;                    // full rows; a partial last row still gets its own row step below them
+  std::vector<glm::vec2> centres;  // offsets from the area's centre, y upwards
+};
+
+ButtonGridLayout layoutButtonGrid(const ButtonGridSpec& spec);
+
+}  // namespace sh

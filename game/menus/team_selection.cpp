@@ -1,0 +1,199 @@
+#include "game/menus/team_selection.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+
+#include "engine/core/assets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/resources.h"
+#include "engine/platform/app_env.h"
+#include "engine/ui/button.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/game_state/orientation.h"
+#include "game/game_state/pause_manager_persistent.h"
+#include "game/menus/button_grid.h"
+#include "game/menus/team_button.h"
+
+namespace sh {
+namespace {
+
+constexpr float kGridTop = 0.4f;
+constexpr float kGridRowStep = 1.0f;
+const glm::vec4 kLockedTint{0.6f, 0.6f, 0.6f, 0.6f};
+
+std::string upper(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+
+const std::string& column(const TeamRow& row, int c) {
+  static const std::string none;
+  return c < static_cast<int>(row.size()) ? row[static_cast<size_t>(c)] : none;
+}
+
+void replaceAll(std::string& s, const std::string& what, const std::string& with) {
+  for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at + with.size()))
+    s.replace(at, what.size(), with);
+}
+
+struct RequirementKind {
+  const char* text;
+  const char* progressLabel;
+};
+constexpr RequirementKind kKinds[] = {
+    {"Win # cup", "Cups won so far: "},        {"Play # match", "Matches played so far: "},
+    {"Score # goal", "Goals scored so far: "}, {"Save # shot", "Saves made so far: "},
+    {"Win # match", "Matches won so far: "},   {"", ""},
+};
+
+}  // namespace
+
+UnlockRequirement unlockRequirement(const TeamRow& row, const std::vector<int>& playStats) {
+  UnlockRequirement out;
+  // An unreadable kind asks for nothing, like a negative one.
+  const int k = parseTeamInt(column(row, kTeamUnlockStatColumn)).value_or(-1);
+  if (k < 0) return out;
+  const std::string& amount = column(row, kTeamUnlockAmountColumn);
+  const int n = parseTeamInt(amount).value_or(0);
+  const bool known = k < static_cast<int>(std::size(kKinds));
+  std::string text = known ? kKinds[k].text : "";
+  if (n >= 2) text += (k == 1 || k == 4) ? "es" : "s";
+  text += " to unlock.";
+  replaceAll(text, "#", amount);
+  std::erase(text, '\r');
+  out.headline = std::move(text);
+  out.hasProgress = true;
+  out.progress = known ? kKinds[k].progressLabel : "";
+  if (k < static_cast<int>(playStats.size()))
+    out.progress += std::to_string(playStats[static_cast<size_t>(k)]);
+  return out;
+}
+
+void TeamSelection::start() {
+  PauseManagerPersistent* m = PauseManagerPersistent::Instance();
+  teamSelectButtonsArr.assign(static_cast<size_t>(std::max(numOfTeams, 0)), Ref<Button>());
+  teamsArrLoc = m->teamsArr;
+  if (bottomText) bottomText->text = "";
+  m->myTeamIndex = AppEnv::prefs().getInt(kSavedTeamKey, -1);
+  previouslySelectedTeam = m->myTeamIndex;
+  teamSelectionButtonsInitV2();
+  startRoutine(CheckForChange());
+  m->checkSound(m->soundStatus);
+}
+
+Routine TeamSelection::CheckForChange() {
+  return orientationWatch(&orientation, CheckDelay, {},
+                          [this](const std::string& now) { onOrientation(now); });
+}
+
+void TeamSelection::onOrientation(const std::string& now) {
+  orientation = now;
+  positionTeamButtons();
+  if (!bottomText) return;
+  const bool landscape = now == kLandscape;
+  if (RectTransform* rt = bottomText->gameObject().getComponent<RectTransform>())
+    rt->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, landscape ? 400.0f : 200.0f);
+  bottomText->alignment = landscape ? TextAlignment::BottomCenter : TextAlignment::TopCenter;
+}
+
+void TeamSelection::teamSelectionButtonsInitV2() {
+  if (!teamSelectButton) return;
+  for (int i = 0; i < numOfTeams && i < static_cast<int>(teamsArrLoc.size()); ++i) {
+    const TeamRow& row = teamsArrLoc[static_cast<size_t>(i)];
+    GameObject& clone = world().instantiate(teamSelectButton->gameObject());
+    clone.transform().localPosition = {0.0f, 0.0f, 0.0f};
+    clone.transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    teamSelectButtonClone = Ref<Button>(clone.getComponent<Button>());
+
+    std::vector<RawImage*> images = clone.getComponentsInChildren<RawImage>(true);
+    const std::string& availability = column(row, kTeamAvailabilityColumn);
+    if (!images.empty()) {
+      images[0]->texture = Resources::load<Texture>("Flags/" + std::to_string(i));
+      if (availability == "Locked") {
+        images[0]->color = kLockedTint;
+        if (images.size() > 1) images[1]->setEnabled(true);
+      }
+    }
+
+    teamButtonScript = Ref<TeamButton>(clone.getComponent<TeamButton>());
+    if (teamButtonScript) {
+      teamButtonScript->buttonID = i;
+      teamButtonScript->availability = availability;
+      if (teamButtonScript->teamName) teamButtonScript->teamName->text = upper(column(row, kTeamNameColumn));
+    }
+
+    Ref<TeamSelection> self(this);
+    if (teamSelectButtonClone) {
+      teamSelectButtonClone->onClick.addListener([self, i] {
+        if (self) self->PickTeam(i);
+      });
+      if (i == previouslySelectedTeam) {
+        teamSelectButtonClone->select();
+        PickTeam(i);
+      }
+    }
+    teamSelectButtonsArr[static_cast<size_t>(i)] = teamSelectButtonClone;
+  }
+}
+
+void TeamSelection::positionTeamButtons() {
+  RectTransform* area = canvas ? canvas->getComponent<RectTransform>() : nullptr;
+  RectTransform* tpl =
+      teamSelectButton ? teamSelectButton->gameObject().getComponent<RectTransform>() : nullptr;
+  if (!area || !tpl) return;
+  const glm::vec2 size = area->size();
+  if (topText)
+    if (RectTransform* rt = topText->gameObject().getComponent<RectTransform>()) {
+      rt->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 0.7f * size.x);
+      rt->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50.0f);
+    }
+
+  ButtonGridSpec spec;
+  spec.count = static_cast<int>(teamSelectButtonsArr.size());
+  spec.columns = orientation == kLandscape ? 8 : 4;
+  spec.area = size;
+  spec.button = tpl->size();
+  spec.topFactor = kGridTop;
+  spec.rowStepFactor = kGridRowStep;
+  const ButtonGridLayout grid = layoutButtonGrid(spec);
+  numOfColumns = grid.columns;
+  numOfRows = grid.rows;
+
+  for (size_t i = 0; i < teamSelectButtonsArr.size(); ++i) {
+    Button* b = teamSelectButtonsArr[i].get();
+    if (!b) continue;
+    const glm::vec2 at = grid.centres[i];
+    Transform& t = b->transform();
+    if (!t.parent()) {
+      t.setPosition({at.x, at.y, 0.0f});
+      t.setParent(&canvas->transform(), false);
+    } else if (RectTransform* rt = b->gameObject().getComponent<RectTransform>()) {
+      rt->setAnchoredPosition(at);
+    }
+  }
+}
+
+void TeamSelection::PickTeam(int buttonID) {
+  PauseManagerPersistent* m = PauseManagerPersistent::Instance();
+  if (buttonID < 0 || buttonID >= static_cast<int>(m->teamsArr.size())) return;
+  const TeamRow& row = m->teamsArr[static_cast<size_t>(buttonID)];
+  if (column(row, kTeamAvailabilityColumn) == "Unlocked") {
+    Log::info("Selected team ID: " + std::to_string(buttonID));
+    m->myTeamIndex = buttonID;
+    AppEnv::prefs().setInt(kSavedTeamKey, buttonID);
+    AppEnv::prefs().save();
+    if (topText) topText->text = "YOU SELECTED: " + upper(column(row, kTeamNameColumn));
+    if (bottomText) bottomText->text = "";
+    m->NextButtonEnable(true);
+    return;
+  }
+  const UnlockRequirement need = unlockRequirement(row, m->playStats);
+  if (topText) topText->text = need.headline;
+  if (need.hasProgress && bottomText) bottomText->text = need.progress;
+}
+
+}  // namespace sh
