@@ -32,7 +32,10 @@ GlovePair buildGloveModels(World& world, const char* name) {
     glove.transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
     // Half turned, the glove's -x is the pair's +x: the mesh goes to -side in the glove's own frame.
     GameObject& m = prop(world, "GloveMesh", &glove, mesh, colourMaterial("GloveSkin", 1.0f, 1.0f, 1.0f));
-    m.transform().localPosition = {-side * kGloveSpread, 0.0f, 0.0f};
+    // Drawn larger than the glove's collider: seen from behind the goal a life-size glove is a few
+    // pixels across.
+    m.transform().localPosition = {-side * (kGloveSpread + 0.05f), 0.0f, 0.0f};
+    m.transform().localScale = glm::vec3(1.7f);
     pair.gloves[static_cast<size_t>(i)] = &glove;
   }
   pair.catchZone = &world.createObject("CatchTheBall", pair.root);

@@ -61,15 +61,16 @@ void buildLamps(World& world, GameObject& canvas) {
   }
 }
 
-// The streak gloves' one state grows the glove from an empty slot (start) to full size (end); the
-// director shows it at one end or the other, so the glove object itself stays free for its tween.
+// The streak gloves' one state grows the glove from an empty slot (start) to full size (end). It does
+// not run on by itself: the director shows it at one end or the other. It moves only the icon, so the
+// glove object itself stays free for its tween.
 std::shared_ptr<const AnimatorController> streakGloveController() {
   static const std::shared_ptr<const AnimatorController> controller = [] {
     auto clip = std::make_shared<AnimationClip>("DisplayGlove");
     clip->scale("Icon", 0.0f, {0.0f, 0.0f, 1.0f}).scale("Icon", 0.35f, {1.15f, 1.15f, 1.0f});
     clip->scale("Icon", 0.5f, {1.0f, 1.0f, 1.0f});
     auto c = std::make_shared<AnimatorController>("DisplayGlove");
-    c->layer().addState("DisplayGlove", clip);
+    c->layer().addState("DisplayGlove", clip, 0.0f);  // holds the pose it is played at
     return std::shared_ptr<const AnimatorController>(c);
   }();
   return controller;
