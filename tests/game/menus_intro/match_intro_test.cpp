@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,14 @@ TEST_F(MatchIntroTest, ResultCountsTheMatchOnceAndSavesIt) {
     EXPECT_EQ(fireworks(), c.fireworks ? 2 : 0);
     loop->simulate(1.5);
     EXPECT_EQ(fireworks(), c.fireworks ? 3 : 0);
+    for (ParticleSystem* p : world().findObjectsOfType<ParticleSystem>()) {
+      const glm::vec3 at = p->transform().position();
+      EXPECT_EQ(at.z, 25.0f);
+      for (float v : {at.x, at.y}) {
+        EXPECT_EQ(v, std::floor(v));
+        EXPECT_TRUE(v >= -35.0f && v <= 34.0f) << v;
+      }
+    }
     EXPECT_EQ(counted(before), c.counted);
     EXPECT_EQ(log.count("Game data saved!") - saves, 1);
 
