@@ -21,34 +21,43 @@ namespace sh {
 // flag, padlock (off until the team is locked), name and the outline that marks the player's team.
 static Button& makeTeamButtonTemplate(World& world) {
   GameObject& button = world.createObject("TeamSelectButton");
-  button.addComponent<RectTransform>().setSizeDelta({130.0f, 110.0f});
+  button.addComponent<RectTransform>().setSizeDelta({130.0f, 88.0f});
   button.addComponent<Image>().color = {0.95f, 0.95f, 0.95f, 1.0f};
   Button& widget = button.addComponent<Button>();
   Outline& outline = button.addComponent<Outline>();
   outline.effectColor = {0.0f, 0.0f, 0.0f, 1.0f};
   outline.effectDistance = {5.0f, 5.0f};
 
-  RawImage& flag = ui::makeRect(world, button, "Flag", {96.0f, 64.0f}, {0.0f, 12.0f})
+  RawImage& flag = ui::makeRect(world, button, "Flag", {78.0f, 52.0f}, {0.0f, 11.0f})
                        .gameObject()
                        .addComponent<RawImage>();
   flag.raycastTarget = false;
-  RawImage& padlock = ui::makeRect(world, button, "Padlock", {32.0f, 32.0f}, {40.0f, 30.0f})
+  RawImage& padlock = ui::makeRect(world, button, "Padlock", {26.0f, 26.0f}, {42.0f, 24.0f})
                           .gameObject()
                           .addComponent<RawImage>();
   padlock.texture = Resources::load<Texture>(content::kPadlockTexture);
   padlock.raycastTarget = false;
   padlock.setEnabled(false);
-  Text& name = ui::makeText(world, button, "TeamName", "", {126.0f, 28.0f}, {0.0f, -38.0f}, 13);
+  Text& name = ui::makeText(world, button, "TeamName", "", {126.0f, 26.0f}, {0.0f, -30.0f}, 12);
   name.raycastTarget = false;
   button.addComponent<TeamButton>().teamName = Ref<Text>(name);
   return widget;
 }
 
+static void pinToEdge(Text& label, float edge, float offset) {
+  RectTransform& rt = *label.gameObject().getComponent<RectTransform>();
+  rt.setAnchors({0.5f, edge}, {0.5f, edge});
+  rt.setAnchoredPosition({0.0f, offset});
+}
+
 void buildTeamSelectionScene(World& world) {
   makeMenuCamera(world);
   GameObject& canvas = makeScreenCanvas(world, "TeamSelectionCanvas");
-  Text& title = ui::makeText(world, canvas, "Title", "CHOOSE YOUR TEAM", {900.0f, 80.0f}, {0.0f, 300.0f}, 44);
+  Text& title = ui::makeText(world, canvas, "Title", "CHOOSE YOUR TEAM", {900.0f, 80.0f}, {0.0f, 300.0f}, 32);
   Text& bottom = ui::makeText(world, canvas, "bottomText", "", {400.0f, 60.0f}, {0.0f, -300.0f}, 24);
+  // Held to the screen's top and bottom edges so that a tall portrait grid stays between them.
+  pinToEdge(title, 1.0f, -60.0f);
+  pinToEdge(bottom, 0.0f, 60.0f);
 
   TeamSelection& screen = world.createObject("TeamSelection").addComponent<TeamSelection>();
   screen.canvas = Ref<GameObject>(canvas);
