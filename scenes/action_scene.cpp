@@ -14,11 +14,6 @@
 
 namespace sh {
 
-// game/match/fade.cpp calls Component::getComponent<Renderer>() without including game_object.h,
-// where that template is defined, so an optimised build has no definition to link. Instantiated
-// here until that file includes it.
-template Renderer* Component::getComponent<Renderer>() const;
-
 namespace action {
 
 ActionManager& buildDirector(World& world, Scene& s) {

@@ -83,3 +83,6 @@ class Component : public Object {
 };
 
 }  // namespace sh
+
+// Component::getComponent is defined with GameObject; every user of a component gets both.
+#include "engine/core/game_object.h"
