@@ -66,22 +66,46 @@ void buildTeamSelectionScene(World& world) {
   screen.bottomText = Ref<Text>(bottom);
 }
 
-void buildMatchIntroScene(World& world) {
+namespace {
+
+const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f}, kGold{1.0f, 0.85f, 0.25f, 1.0f};
+
+Text& screenLabel(World& world, GameObject& canvas, const char* name, glm::vec2 size, glm::vec2 at,
+                  int fontSize, glm::vec4 colour) {
+  Text& t = ui::makeText(world, canvas, name, "", size, at, fontSize);
+  t.color = colour;
+  t.raycastTarget = false;
+  return t;
+}
+
+RawImage& screenFlag(World& world, GameObject& canvas, const char* name, glm::vec2 at) {
+  RawImage& f = ui::makeRect(world, canvas, name, {180.0f, 120.0f}, at).gameObject().addComponent<RawImage>();
+  f.raycastTarget = false;
+  return f;
+}
+
+// What the intro and the result screen share: camera, canvas, round, flags, names and score.
+MatchIntro& buildMatchScreen(World& world, const char* canvasName, GameObject*& canvasOut) {
   makeMenuCamera(world);
-  GameObject& canvas = makeScreenCanvas(world, "MatchIntroCanvas");
-  const glm::vec4 white{1.0f, 1.0f, 1.0f, 1.0f}, gold{1.0f, 0.85f, 0.25f, 1.0f};
-  auto label = [&](const char* name, glm::vec2 size, glm::vec2 at, int fontSize, glm::vec4 colour) -> Text& {
-    Text& t = ui::makeText(world, canvas, name, "", size, at, fontSize);
-    t.color = colour;
-    t.raycastTarget = false;
-    return t;
-  };
-  auto flag = [&](const char* name, glm::vec2 at) -> RawImage& {
-    RawImage& f =
-        ui::makeRect(world, canvas, name, {180.0f, 120.0f}, at).gameObject().addComponent<RawImage>();
-    f.raycastTarget = false;
-    return f;
-  };
+  GameObject& canvas = makeScreenCanvas(world, canvasName);
+  canvasOut = &canvas;
+  MatchIntro& screen = world.createObject("MatchIntro").addComponent<MatchIntro>();
+  screen.levelName = screenLabel(world, canvas, "LevelName", {900.0f, 80.0f}, {0.0f, 250.0f}, 48, kWhite);
+  screen.team1Flag = screenFlag(world, canvas, "Team1Flag", {-320.0f, 90.0f});
+  screen.team2Flag = Ref<GameObject>(screenFlag(world, canvas, "Team2Flag", {320.0f, 90.0f}).gameObject());
+  screen.team1Name = screenLabel(world, canvas, "Team1Name", {360.0f, 50.0f}, {-320.0f, -5.0f}, 30, kWhite);
+  screen.team2Name = screenLabel(world, canvas, "Team2Name", {360.0f, 50.0f}, {320.0f, -5.0f}, 30, kWhite);
+  screen.matchResult = screenLabel(world, canvas, "MatchResult", {220.0f, 100.0f}, {0.0f, 60.0f}, 64, kGold);
+  return screen;
+}
+
+}  // namespace
+
+void buildMatchIntroScene(World& world) {
+  GameObject* canvasPtr = nullptr;
+  MatchIntro& intro = buildMatchScreen(world, "MatchIntroCanvas", canvasPtr);
+  GameObject& canvas = *canvasPtr;
+  const glm::vec4 white = kWhite, gold = kGold;
   // A box with a check mark and its caption; the whole row takes the tap.
   auto option = [&](const char* name, const char* caption, glm::vec2 at) -> Toggle& {
     GameObject& row = ui::makeRect(world, canvas, name, {600.0f, 56.0f}, at).gameObject();
@@ -97,14 +121,6 @@ void buildMatchIntroScene(World& world) {
     text.raycastTarget = false;
     return toggle;
   };
-
-  MatchIntro& intro = world.createObject("MatchIntro").addComponent<MatchIntro>();
-  intro.levelName = label("LevelName", {900.0f, 80.0f}, {0.0f, 250.0f}, 48, white);
-  intro.team1Flag = flag("Team1Flag", {-320.0f, 90.0f});
-  intro.team2Flag = Ref<GameObject>(flag("Team2Flag", {320.0f, 90.0f}).gameObject());
-  intro.team1Name = label("Team1Name", {360.0f, 50.0f}, {-320.0f, -5.0f}, 30, white);
-  intro.team2Name = label("Team2Name", {360.0f, 50.0f}, {320.0f, -5.0f}, 30, white);
-  intro.matchResult = label("MatchResult", {220.0f, 100.0f}, {0.0f, 60.0f}, 64, gold);
 
   Ref<MatchIntro> self(intro);
   Toggle& tutorial = option("ShowTutorialToggle", "SHOW THE TUTORIAL", {0.0f, -130.0f});
@@ -124,30 +140,10 @@ void buildMatchIntroScene(World& world) {
 }
 
 void buildMatchResultScene(World& world) {
-  makeMenuCamera(world);
-  GameObject& canvas = makeScreenCanvas(world, "MatchResultCanvas");
-  const glm::vec4 white{1.0f, 1.0f, 1.0f, 1.0f}, gold{1.0f, 0.85f, 0.25f, 1.0f};
-  auto label = [&](const char* name, glm::vec2 size, glm::vec2 at, int fontSize, glm::vec4 colour) -> Text& {
-    Text& t = ui::makeText(world, canvas, name, "", size, at, fontSize);
-    t.color = colour;
-    t.raycastTarget = false;
-    return t;
-  };
-  auto flag = [&](const char* name, glm::vec2 at) -> RawImage& {
-    RawImage& f =
-        ui::makeRect(world, canvas, name, {180.0f, 120.0f}, at).gameObject().addComponent<RawImage>();
-    f.raycastTarget = false;
-    return f;
-  };
-
-  MatchIntro& result = world.createObject("MatchIntro").addComponent<MatchIntro>();
-  result.levelName = label("LevelName", {900.0f, 80.0f}, {0.0f, 250.0f}, 48, white);
-  result.team1Flag = flag("Team1Flag", {-320.0f, 90.0f});
-  result.team2Flag = Ref<GameObject>(flag("Team2Flag", {320.0f, 90.0f}).gameObject());
-  result.team1Name = label("Team1Name", {360.0f, 50.0f}, {-320.0f, -5.0f}, 30, white);
-  result.team2Name = label("Team2Name", {360.0f, 50.0f}, {320.0f, -5.0f}, 30, white);
-  result.matchResult = label("MatchResult", {220.0f, 100.0f}, {0.0f, 60.0f}, 64, gold);
-  Text& comment = label("ResultComment", {1000.0f, 70.0f}, {0.0f, -110.0f}, 48, gold);
+  GameObject* canvasPtr = nullptr;
+  MatchIntro& result = buildMatchScreen(world, "MatchResultCanvas", canvasPtr);
+  GameObject& canvas = *canvasPtr;
+  Text& comment = screenLabel(world, canvas, "ResultComment", {1000.0f, 70.0f}, {0.0f, -110.0f}, 48, kGold);
   comment.gameObject().addComponent<Fade>();
   result.resultComment = comment;
 
@@ -188,7 +184,7 @@ void buildMatchResultScene(World& world) {
   burst.startLifetime = 1.6f;
   burst.startSpeed = 9.0f;
   burst.startSize = 0.5f;
-  burst.startColor = gold;
+  burst.startColor = kGold;
   burst.coneAngle = 180.0f;
   burst.gravityModifier = 0.3f;
   fireworks.setActive(false);

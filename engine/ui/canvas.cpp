@@ -42,4 +42,17 @@ Canvas* Canvas::rootOf(const GameObject& object) {
   return root;
 }
 
+void collectRootCanvases(const World& world, std::vector<Canvas*>& out) {
+  out.clear();
+  for (const auto& o : world.objects()) {
+    if (o->destroyRequested() || !o->activeInHierarchy()) continue;
+    Canvas* c = o->getComponent<Canvas>();
+    if (c && c->enabled() && c->isRootCanvas()) out.push_back(c);
+  }
+  // Insertion sort: stable, and unlike std::stable_sort it never allocates.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j)
+      std::swap(out[j - 1], out[j]);
+}
+
 }  // namespace sh

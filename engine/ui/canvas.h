@@ -1,9 +1,12 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <vector>
 
 #include "engine/core/component.h"
 
 namespace sh {
+
+class World;
 
 // A screen-space canvas laid out at a reference resolution and scaled to the screen. Its object's
 // RectTransform covers the whole screen in canvas units. Canvases draw and take input in
@@ -26,5 +29,10 @@ class Canvas : public Component {
   /// The outermost canvas at or above `object`, or nullptr.
   static Canvas* rootOf(const GameObject& object);
 };
+
+/// The enabled root canvases of active objects, bottom first: by sorting order, equal orders in
+/// creation order (the order the pointer and the painter both see). Reuses `out`'s storage, so an
+/// idle frame allocates nothing.
+void collectRootCanvases(const World& world, std::vector<Canvas*>& out);
 
 }  // namespace sh

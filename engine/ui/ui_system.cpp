@@ -40,16 +40,7 @@ void UiSystem::syncLayout() {
 }
 
 Graphic* UiSystem::hitTest(glm::vec2 point) {
-  canvases_.clear();
-  for (const auto& o : world_.objects()) {
-    if (o->destroyRequested() || !o->activeInHierarchy()) continue;
-    Canvas* c = o->getComponent<Canvas>();
-    if (c && c->enabled() && c->isRootCanvas()) canvases_.push_back(c);
-  }
-  // Insertion sort: stable, and unlike std::stable_sort it never allocates in an idle frame.
-  for (size_t i = 1; i < canvases_.size(); ++i)
-    for (size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder > canvases_[j]->sortingOrder; --j)
-      std::swap(canvases_[j - 1], canvases_[j]);
+  collectRootCanvases(world_, canvases_);
   Graphic* top = nullptr;
   // Groups above a canvas (on the object that holds the overlay, say) count as well.
   for (Canvas* c : canvases_)

@@ -41,16 +41,7 @@ void GlUiPainter::render() {
   pixelsPerUnit_ = static_cast<float>(framebuffer.x) / static_cast<float>(screen.width);
   ++frame_;
 
-  canvases_.clear();
-  for (const auto& o : world_.objects()) {
-    if (o->destroyRequested() || !o->activeInHierarchy()) continue;
-    Canvas* c = o->getComponent<Canvas>();
-    if (c && c->enabled() && c->isRootCanvas()) canvases_.push_back(c);
-  }
-  // Stable, as the pointer sees them: equal orders keep creation order.
-  for (size_t i = 1; i < canvases_.size(); ++i)
-    for (size_t j = i; j > 0 && canvases_[j - 1]->sortingOrder > canvases_[j]->sortingOrder; --j)
-      std::swap(canvases_[j - 1], canvases_[j]);
+  collectRootCanvases(world_, canvases_);
 
   quads_->begin(framebuffer, glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)));
   for (Canvas* c : canvases_) paintTree(c->gameObject());
