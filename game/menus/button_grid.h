@@ -6,7 +6,7 @@ namespace sh {
 
 // A grid of equal buttons spread over an area, row 0 at the top. The team grid and the glove grid
 // share it with their own constants.
-struct ButtonGridSpec {
+struct ButtonGridParams {
   int count = 0;
   int columns = 1;
   glm::vec2 area{0.0f};        // the canvas's rectangle
@@ -21,6 +21,6 @@ struct ButtonGridLayout {
   std::vector<glm::vec2> centres;  // offsets from the area's centre, y upwards
 };
 
-ButtonGridLayout layoutButtonGrid(const ButtonGridSpec& spec);
+ButtonGridLayout layoutButtonGrid(const ButtonGridParams& params);
 
 }  // namespace sh

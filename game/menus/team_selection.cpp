@@ -152,14 +152,14 @@ void TeamSelection::positionTeamButtons() {
       rt->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50.0f);
     }
 
-  ButtonGridSpec spec;
-  spec.count = static_cast<int>(teamSelectButtonsArr.size());
-  spec.columns = orientation == kLandscape ? 8 : 4;
-  spec.area = size;
-  spec.button = tpl->size();
-  spec.topFactor = kGridTop;
-  spec.rowStepFactor = kGridRowStep;
-  const ButtonGridLayout grid = layoutButtonGrid(spec);
+  ButtonGridParams params;
+  params.count = static_cast<int>(teamSelectButtonsArr.size());
+  params.columns = orientation == kLandscape ? 8 : 4;
+  params.area = size;
+  params.button = tpl->size();
+  params.topFactor = kGridTop;
+  params.rowStepFactor = kGridRowStep;
+  const ButtonGridLayout grid = layoutButtonGrid(params);
   numOfColumns = grid.columns;
   numOfRows = grid.rows;
 

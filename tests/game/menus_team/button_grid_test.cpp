@@ -10,7 +10,7 @@ namespace {
 TEST(ButtonGridTest, CentresFollowTheGridArithmetic) {
   struct Case {
     const char* what;
-    ButtonGridSpec spec;
+    ButtonGridParams params;
     int columns, rows;
     int index;
     glm::vec2 centre;
@@ -27,10 +27,10 @@ TEST(ButtonGridTest, CentresFollowTheGridArithmetic) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    ButtonGridLayout g = layoutButtonGrid(c.spec);
+    ButtonGridLayout g = layoutButtonGrid(c.params);
     EXPECT_EQ(g.columns, c.columns);
     EXPECT_EQ(g.rows, c.rows);
-    ASSERT_EQ(g.centres.size(), static_cast<size_t>(c.spec.count));
+    ASSERT_EQ(g.centres.size(), static_cast<size_t>(c.params.count));
     EXPECT_NEAR(g.centres[static_cast<size_t>(c.index)].x, c.centre.x, 1e-3f);
     EXPECT_NEAR(g.centres[static_cast<size_t>(c.index)].y, c.centre.y, 1e-3f);
   }
