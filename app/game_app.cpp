@@ -71,7 +71,8 @@ int runGame(const AppOptions& options) {
     }
     world.frame(dt);
     // Read back before present(): after the swap the frame's pixels are gone.
-    if (!options.screenshot.empty() && frame + 1 == options.frames) writeScreenshot(world, options.screenshot);
+    if (!options.screenshot.empty() && frame + 1 == options.frames)
+      writeScreenshot(world, options.screenshot);
     if (window) window->present();
     ++frame;
     if (!options.headless) {

@@ -5,12 +5,17 @@
 
 namespace sh {
 
-Component::Component(const Component& other) : Object(other), enabled_(other.enabled_), cloner_(other.cloner_) {}
+Component::Component(const Component& other)
+    : Object(other), enabled_(other.enabled_), cloner_(other.cloner_) {}
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
-World& Component::world() const { return owner_->world(); }
+Transform& Component::transform() const {
+  return owner_->transform();
+}
+World& Component::world() const {
+  return owner_->world();
+}
 
 void Component::setEnabled(bool enabled) {
   if (enabled == enabled_) return;
@@ -22,8 +27,14 @@ bool Component::isActiveAndEnabled() const {
   return owner_ && enabled_ && !destroyed_ && owner_->activeInHierarchy();
 }
 
-RoutineId Component::startRoutine(Routine routine) { return world().startRoutine(*this, std::move(routine)); }
-void Component::stopRoutine(RoutineId id) { world().stopRoutine(id); }
-void Component::stopAllRoutines() { world().stopRoutines(*this); }
+RoutineId Component::startRoutine(Routine routine) {
+  return world().startRoutine(*this, std::move(routine));
+}
+void Component::stopRoutine(RoutineId id) {
+  world().stopRoutine(id);
+}
+void Component::stopAllRoutines() {
+  world().stopRoutines(*this);
+}
 
 }  // namespace sh

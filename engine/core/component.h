@@ -10,8 +10,8 @@ namespace sh {
 class GameObject;
 class Transform;
 class World;
-class Collider;     // engine/physics
-struct Collision;   // engine/physics
+class Collider;    // engine/physics
+struct Collision;  // engine/physics
 
 // Visits the handles a component holds, so that a clone can point them into the copy.
 class RefVisitor {

@@ -34,8 +34,12 @@ void write(LogLevel level, std::string_view text) {
 
 }  // namespace
 
-void Log::info(std::string_view text) { write(LogLevel::Info, text); }
-void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::info(std::string_view text) {
+  write(LogLevel::Info, text);
+}
+void Log::error(std::string_view text) {
+  write(LogLevel::Error, text);
+}
 
 void Log::setStderr(bool enabled) {
   std::lock_guard lock(state().mutex);
@@ -75,8 +79,12 @@ std::vector<LogLine> Log::captured() {
   return state().capture;
 }
 
-LogCapture::LogCapture() { Log::beginCapture(); }
-LogCapture::~LogCapture() { Log::endCapture(); }
+LogCapture::LogCapture() {
+  Log::beginCapture();
+}
+LogCapture::~LogCapture() {
+  Log::endCapture();
+}
 
 int LogCapture::count(std::string_view text) const {
   int n = 0;

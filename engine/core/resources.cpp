@@ -11,8 +11,12 @@ void Resources::registerText(const std::string& path, std::string text) {
   registerAsset<std::string>(path, std::make_shared<std::string>(std::move(text)));
 }
 
-const std::string* Resources::text(const std::string& path) { return load<std::string>(path).get(); }
+const std::string* Resources::text(const std::string& path) {
+  return load<std::string>(path).get();
+}
 
-void Resources::clear() { assets().clear(); }
+void Resources::clear() {
+  assets().clear();
+}
 
 }  // namespace sh

@@ -10,8 +10,8 @@ namespace sh {
 struct Wait {
   enum class Kind { None, GameSeconds, RealSeconds, NextFrame, EndOfFrame, Until };
   Kind kind = Kind::None;
-  double until = 0.0;           // absolute time for the second waits
-  long long frame = 0;          // frame in which a next-frame wait was made
+  double until = 0.0;   // absolute time for the second waits
+  long long frame = 0;  // frame in which a next-frame wait was made
   std::function<bool()> condition;
 };
 

@@ -9,13 +9,13 @@ struct Time {
 
   float deltaTime = 0.0f;
   float unscaledDeltaTime = 0.0f;
-  double time = 0.0;              // scaled, since start
+  double time = 0.0;  // scaled, since start
   double unscaledTime = 0.0;
   double fixedTime = 0.0;
   double realtimeSinceStartup = 0.0;
   long long frameCount = 0;
   float timeScale = 1.0f;
-  int targetFrameRate = -1;       // -1: as fast as the platform allows
+  int targetFrameRate = -1;  // -1: as fast as the platform allows
   bool inFixedStep = false;
 };
 

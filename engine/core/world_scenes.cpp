@@ -43,9 +43,9 @@ int World::addSceneLoadedHandler(SceneLoadedHandler handler) {
 }
 
 void World::removeSceneLoadedHandler(int id) {
-  sceneLoaded_.erase(std::remove_if(sceneLoaded_.begin(), sceneLoaded_.end(),
-                                    [id](const auto& h) { return h.first == id; }),
-                     sceneLoaded_.end());
+  sceneLoaded_.erase(
+      std::remove_if(sceneLoaded_.begin(), sceneLoaded_.end(), [id](const auto& h) { return h.first == id; }),
+      sceneLoaded_.end());
 }
 
 void World::doSceneLoad(int index) {

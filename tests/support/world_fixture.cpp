@@ -1,7 +1,7 @@
 #include "tests/support/world_fixture.h"
 
-#include <atomic>
 #include <unistd.h>
+#include <atomic>
 
 namespace sh::test {
 
