@@ -10,10 +10,7 @@ namespace sh::content {
 namespace {
 
 void add(const char* path, std::shared_ptr<Texture> texture) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = path;
-  sprite->texture = std::move(texture);
-  Resources::registerAsset<Sprite>(path, sprite);
+  registerSprite(path, std::move(texture));
 }
 
 float radius(float u, float v) {

@@ -9,13 +9,6 @@ namespace {
 
 constexpr float kPi = 3.14159265f;
 
-void registerSprite(const char* path, std::shared_ptr<Texture> texture) {
-  auto sprite = std::make_shared<Sprite>();
-  sprite->name = path;
-  sprite->texture = std::move(texture);
-  Resources::registerAsset<Sprite>(path, sprite);
-}
-
 // A white cog on a transparent ground: eight teeth around a ring.
 unsigned cog(float u, float v) {
   float dx = u - 0.5f, dy = v - 0.5f;
@@ -35,6 +28,13 @@ unsigned closeCross(float u, float v) {
 }
 
 }  // namespace
+
+void registerSprite(const char* path, std::shared_ptr<Texture> texture) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->name = path;
+  sprite->texture = std::move(texture);
+  Resources::registerAsset<Sprite>(path, sprite);
+}
 
 void registerSprites() {
   registerSprite("UI/Buttons/cog_button_2", paintTexture("cog_button_2", 64, cog));

@@ -8,6 +8,9 @@ namespace sh::content {
 /// Procedural UI sprites, registered under their resource paths.
 void registerSprites();
 
+/// Registers `texture` as the sprite at `path`.
+void registerSprite(const char* path, std::shared_ptr<Texture> texture);
+
 /// A square RGBA texture filled by `shade(u, v)` (0..1 across, 0..1 down) returning 0xRRGGBBAA.
 template <class F>
 std::shared_ptr<Texture> paintTexture(const char* name, int size, F shade) {

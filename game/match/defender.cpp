@@ -4,22 +4,12 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/core/vector_math.h"
 #include "engine/core/world.h"
 #include "game/match/action_manager.h"
 #include "game/match/shooter.h"
 
 namespace sh {
-
-namespace {
-
-glm::vec3 moveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
-  const glm::vec3 delta = to - from;
-  const float dist = glm::length(delta);
-  if (dist <= maxStep || dist == 0.0f) return to;
-  return from + delta / dist * maxStep;
-}
-
-}  // namespace
 
 void Defender::onEnable() {
   GameObject* director = world().find("ActionManager");

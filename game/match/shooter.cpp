@@ -7,6 +7,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/vector_math.h"
 #include "engine/core/world.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/render/renderer.h"
@@ -20,13 +21,6 @@ namespace {
 
 constexpr const char* kIdleStates[] = {"Looking_Around_Idle_01", "Looking_Around_Idle_02", "Idle_Stance_01",
                                        "Idle_Stance_02"};
-
-glm::vec3 moveTowards(const glm::vec3& from, const glm::vec3& to, float maxStep) {
-  const glm::vec3 delta = to - from;
-  const float dist = glm::length(delta);
-  if (dist <= maxStep || dist == 0.0f) return to;
-  return from + delta / dist * maxStep;
-}
 
 }  // namespace
 
