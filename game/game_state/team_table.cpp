@@ -1,5 +1,7 @@
 #include "game/game_state/team_table.h"
 
+#include <cctype>
+
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -145,6 +147,14 @@ std::string describe(const TeamTableProblem& p) {
   if (p.column < 0) return "Team table: " + p.message;
   return "Team table line " + std::to_string(p.line) + ", column " + std::to_string(p.column) + ": " +
          p.message;
+}
+
+std::string teamDisplayName(const TeamTable& table, int row) {
+  if (row < 0 || static_cast<size_t>(row) >= table.size() || table[static_cast<size_t>(row)].empty())
+    return "";
+  std::string name = table[static_cast<size_t>(row)][kTeamNameColumn];
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return name;
 }
 
 }  // namespace sh

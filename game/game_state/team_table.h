@@ -30,6 +30,9 @@ TeamTable splitTeamTable(std::string_view text);
 // anything else or a value outside int32.
 std::optional<int> parseTeamInt(std::string_view field);
 
+// The team's name as the screens show it: column 0 upper-cased; empty for a row outside the table.
+std::string teamDisplayName(const TeamTable& table, int row);
+
 // Column 12 without carriage returns and line feeds; empty for a short row.
 std::string skinMixOf(const TeamRow& row);
 

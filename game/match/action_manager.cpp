@@ -29,17 +29,6 @@
 namespace sh {
 namespace {
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-std::string teamName(const TeamTable& teams, int index) {
-  if (index < 0 || index >= static_cast<int>(teams.size()) || teams[static_cast<size_t>(index)].empty())
-    return "";
-  return upper(teams[static_cast<size_t>(index)][kTeamNameColumn]);
-}
-
 void setText(const Ref<Text>& label, const std::string& text) {
   if (label) label->text = text;
 }
@@ -101,8 +90,8 @@ void ActionManager::start() {
 
 void ActionManager::displayBasics() {
   const PauseManagerPersistent& record = persistent ? *persistent : *PauseManagerPersistent::Instance();
-  setText(team1Name, teamName(record.teamsArr, record.myTeamIndex));
-  setText(team2Name, teamName(record.teamsArr, record.opponentTeamIndex));
+  setText(team1Name, teamDisplayName(record.teamsArr, record.myTeamIndex));
+  setText(team2Name, teamDisplayName(record.teamsArr, record.opponentTeamIndex));
   setText(displayResult, std::to_string(record.ourGoals) + "\n" + std::to_string(record.opponentGoals));
   setText(credits, "CREDITS: " + std::to_string(record.myCoins));
 

@@ -24,18 +24,6 @@ constexpr size_t kMatchesPlayed = 1;
 constexpr size_t kMatchesWon = 4;
 constexpr size_t kMatchesLost = 5;
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// An index outside the table names nobody rather than reading past it.
-std::string teamName(const TeamTable& teams, int index) {
-  if (index < 0 || static_cast<size_t>(index) >= teams.size() || teams[static_cast<size_t>(index)].empty())
-    return "";
-  return upper(teams[static_cast<size_t>(index)][kTeamNameColumn]);
-}
-
 // The flag of a team; the store may hold it as a texture or as a sprite over one.
 std::shared_ptr<Texture> flagOf(int teamIndex) {
   const std::string path = "Flags/" + std::to_string(teamIndex);
@@ -80,8 +68,8 @@ void MatchIntro::start() {
 
 void MatchIntro::showTeams() {
   PauseManagerPersistent& m = *pManager;
-  setText(team1Name, teamName(m.teamsArr, m.myTeamIndex));
-  setText(team2Name, teamName(m.teamsArr, m.opponentTeamIndex));
+  setText(team1Name, teamDisplayName(m.teamsArr, m.myTeamIndex));
+  setText(team2Name, teamDisplayName(m.teamsArr, m.opponentTeamIndex));
   if (team1Flag) team1Flag->texture = flagOf(m.myTeamIndex);
   if (team2Flag)
     if (RawImage* flag = team2Flag->getComponent<RawImage>()) flag->texture = flagOf(m.opponentTeamIndex);

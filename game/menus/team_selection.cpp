@@ -25,11 +25,6 @@ constexpr float kGridTop = 0.4f;
 constexpr float kGridRowStep = 1.0f;
 const glm::vec4 kLockedTint{0.6f, 0.6f, 0.6f, 0.6f};
 
-std::string upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
-
 const std::string& column(const TeamRow& row, int c) {
   static const std::string none;
   return c < static_cast<int>(row.size()) ? row[static_cast<size_t>(c)] : none;
@@ -123,7 +118,7 @@ void TeamSelection::teamSelectionButtonsInitV2() {
     if (teamButtonScript) {
       teamButtonScript->buttonID = i;
       teamButtonScript->availability = availability;
-      if (teamButtonScript->teamName) teamButtonScript->teamName->text = upper(column(row, kTeamNameColumn));
+      if (teamButtonScript->teamName) teamButtonScript->teamName->text = teamDisplayName(teamsArrLoc, i);
     }
 
     Ref<TeamSelection> self(this);
@@ -186,7 +181,7 @@ void TeamSelection::PickTeam(int buttonID) {
     m->myTeamIndex = buttonID;
     AppEnv::prefs().setInt(kSavedTeamKey, buttonID);
     AppEnv::prefs().save();
-    if (topText) topText->text = "YOU SELECTED: " + upper(column(row, kTeamNameColumn));
+    if (topText) topText->text = "YOU SELECTED: " + teamDisplayName(m->teamsArr, buttonID);
     if (bottomText) bottomText->text = "";
     m->NextButtonEnable(true);
     return;

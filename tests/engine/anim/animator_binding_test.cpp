@@ -1,19 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "tests/engine/anim/anim_fixture.h"
+#include "tests/support/vec_expect.h"
 
 namespace sh {
 namespace {
 
+using test::expectNear;
+
 using test::AnimTest;
 
 constexpr const char* kFoot = "Hips/LegR/FootR";
-
-void expectNear(const glm::vec3& got, const glm::vec3& want) {
-  EXPECT_NEAR(got.x, want.x, 1e-4f);
-  EXPECT_NEAR(got.y, want.y, 1e-4f);
-  EXPECT_NEAR(got.z, want.z, 1e-4f);
-}
 
 TEST_F(AnimTest, AnimatedBonesCarryTheirChildrenThroughTheWorld) {
   auto kick = std::make_shared<AnimationClip>("kick");

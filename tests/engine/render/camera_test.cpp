@@ -5,16 +5,13 @@
 #include <cmath>
 #include <glm/gtc/constants.hpp>
 
+#include "tests/support/vec_expect.h"
 #include "tests/support/world_fixture.h"
 
 namespace sh {
 namespace {
 
-void expectNear(const glm::vec3& a, const glm::vec3& b, float tol, const char* what) {
-  EXPECT_NEAR(a.x, b.x, tol) << what;
-  EXPECT_NEAR(a.y, b.y, tol) << what;
-  EXPECT_NEAR(a.z, b.z, tol) << what;
-}
+using test::expectNear;
 
 class CameraTest : public test::WorldTest {
  protected:

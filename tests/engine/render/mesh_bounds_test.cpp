@@ -7,16 +7,13 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/support/vec_expect.h"
 #include "tests/support/world_fixture.h"
 
 namespace sh {
 namespace {
 
-void expectVec(const glm::vec3& a, const glm::vec3& b, float tol = 1e-4f) {
-  EXPECT_NEAR(a.x, b.x, tol);
-  EXPECT_NEAR(a.y, b.y, tol);
-  EXPECT_NEAR(a.z, b.z, tol);
-}
+using test::expectNear;
 
 TEST(MeshTest, BuildersMakeClosedOutwardFacingShapes) {
   struct Case {
@@ -32,8 +29,8 @@ TEST(MeshTest, BuildersMakeClosedOutwardFacingShapes) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Mesh& m = *c.mesh;
-    expectVec(m.bounds.size(), c.size, 1e-3f);
-    expectVec(m.bounds.center, glm::vec3(0.0f));
+    expectNear(m.bounds.size(), c.size, 1e-3f);
+    expectNear(m.bounds.center, glm::vec3(0.0f));
     ASSERT_EQ(m.normals.size(), m.vertices.size());
     ASSERT_EQ(m.uvs.size(), m.vertices.size());
     ASSERT_EQ(m.triangles.size() % 3, 0u);
@@ -62,19 +59,19 @@ TEST_F(RendererBoundsTest, MeshBoundsFollowScaleRotationAndParent) {
   o.transform().localPosition = {0, 1, 0};
   o.transform().localScale = {1, 3, 4};
   Bounds b = r.bounds();
-  expectVec(b.center, {10, 1, 0});
-  expectVec(b.extents, {1, 1.5f, 2});
+  expectNear(b.center, {10, 1, 0});
+  expectNear(b.extents, {1, 1.5f, 2});
   // A quarter turn about y swaps what lies across x and z.
   o.transform().setLocalEulerAngles({0, 90, 0});
   b = r.bounds();
-  expectVec(b.extents, {4, 1.5f, 0.5f});
+  expectNear(b.extents, {4, 1.5f, 0.5f});
   // A mesh off its origin moves the box with it.
   auto offset = Mesh::box({1, 1, 1});
   for (glm::vec3& v : offset->vertices) v += glm::vec3(0, 0.5f, 0);
   offset->recalculateBounds();
   o.transform().setLocalEulerAngles({0, 0, 0});
   r.mesh = offset;
-  expectVec(r.bounds().center, {10, 1 + 1.5f, 0});
+  expectNear(r.bounds().center, {10, 1 + 1.5f, 0});
 
   SpriteRenderer& s = world.createObject("sprite").addComponent<SpriteRenderer>();
   auto tex = std::make_shared<Texture>();
@@ -82,7 +79,7 @@ TEST_F(RendererBoundsTest, MeshBoundsFollowScaleRotationAndParent) {
   tex->height = 50;
   s.sprite = std::make_shared<Sprite>(Sprite{"s", tex});
   s.transform().localScale = {3, 3, 3};
-  expectVec(s.bounds().size(), {6, 1.5f, 0});
+  expectNear(s.bounds().size(), {6, 1.5f, 0});
 }
 
 TEST_F(RendererBoundsTest, SkinnedBoundsFollowTheBones) {
@@ -94,15 +91,15 @@ TEST_F(RendererBoundsTest, SkinnedBoundsFollowTheBones) {
   skin.boundsPadding = 0.1f;
   // No bones: the mesh's box at the renderer.
   body.transform().setPosition({0, 0, 5});
-  expectVec(skin.bounds().center, {0, 0, 5});
-  expectVec(skin.bounds().extents, {0.5f, 1, 0.5f});
+  expectNear(skin.bounds().center, {0, 0, 5});
+  expectNear(skin.bounds().extents, {0.5f, 1, 0.5f});
 
   skin.bones = {Ref<GameObject>(hips), Ref<GameObject>(hand)};
   hips.transform().setPosition({0, 1, 5});
   hand.transform().setPosition({1.5f, 2, 5});  // a dive stretches the box
   Bounds b = skin.bounds();
-  expectVec(b.min(), {-0.1f, 0.9f, 4.9f});
-  expectVec(b.max(), {1.6f, 2.1f, 5.1f});
+  expectNear(b.min(), {-0.1f, 0.9f, 4.9f});
+  expectNear(b.max(), {1.6f, 2.1f, 5.1f});
 }
 
 }  // namespace

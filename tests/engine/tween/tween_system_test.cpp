@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/tween/tween_system.h"
+#include "tests/support/vec_expect.h"
 #include "tests/support/world_fixture.h"
 
 namespace sh {
 namespace {
+
+using test::expectNear;
 
 class TweenTest : public test::WorldTest {
  protected:
@@ -14,12 +17,6 @@ class TweenTest : public test::WorldTest {
 
   TweenSystem tweens;
 };
-
-void expectVec(const glm::vec3& got, const glm::vec3& want) {
-  EXPECT_FLOAT_EQ(got.x, want.x);
-  EXPECT_FLOAT_EQ(got.y, want.y);
-  EXPECT_FLOAT_EQ(got.z, want.z);
-}
 
 TEST_F(TweenTest, MoveReachesTheWorldTargetAtTheEndAndCompletesOnce) {
   GameObject& board = world.createObject("board");
@@ -31,10 +28,10 @@ TEST_F(TweenTest, MoveReachesTheWorldTargetAtTheEndAndCompletesOnce) {
   EXPECT_TRUE(tweens.isTweening(glove));
   step();
   step();
-  expectVec(glove.transform().position(), {7, 1, 0});
+  expectNear(glove.transform().position(), {7, 1, 0});
   step();
   step();
-  expectVec(glove.transform().position(), {4, 2, 0});
+  expectNear(glove.transform().position(), {4, 2, 0});
   EXPECT_EQ(completed, 1);
   EXPECT_FALSE(tweens.isTweening(glove));
   step();
@@ -53,10 +50,10 @@ TEST_F(TweenTest, EachKindDrivesItsOwnProperty) {
   tweens.scale(c, {0.3f, 0.3f, 1.0f}, 0.5f);
   step();
   step();
-  expectVec(a.transform().position(), {1, 1, 1});
-  expectVec(b.transform().localPosition, {1, 1, 1});
-  expectVec(c.transform().localScale, {0.3f, 0.3f, 1.0f});
-  expectVec(c.transform().localPosition, {0, 0, 0});
+  expectNear(a.transform().position(), {1, 1, 1});
+  expectNear(b.transform().localPosition, {1, 1, 1});
+  expectNear(c.transform().localScale, {0.3f, 0.3f, 1.0f});
+  expectNear(c.transform().localPosition, {0, 0, 0});
 }
 
 TEST_F(TweenTest, EaseShapesTheWayButNotTheEnd) {
@@ -157,11 +154,11 @@ TEST_F(TweenTest, CompletionMayChainTheNextTween) {
     tweens.scale(o, {1, 1, 1}, 0.5f);
   });
   step();
-  expectVec(o.transform().localScale, {2, 2, 2});
+  expectNear(o.transform().localScale, {2, 2, 2});
   EXPECT_TRUE(tweens.isTweening(o));
   step();
   step();
-  expectVec(o.transform().localScale, {1, 1, 1});
+  expectNear(o.transform().localScale, {1, 1, 1});
 }
 
 TEST_F(TweenTest, ConvenienceCallsUseTheWorldsSystem) {

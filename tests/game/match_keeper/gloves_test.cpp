@@ -10,17 +10,13 @@
 #include "game/match/gloves_follow.h"
 #include "game/match/object_follow_cursor.h"
 #include "game/match/one_glove.h"
+#include "tests/support/vec_expect.h"
 #include "tests/support/world_fixture.h"
 
 namespace sh {
 namespace {
 
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance,
-                const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-  EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-  EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
+using test::expectNear;
 
 // A main camera 10 m behind the origin looking along +z, as in the match. The physics system outlives
 // the world, so colliders can leave it as the world goes.

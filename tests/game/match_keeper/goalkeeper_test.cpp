@@ -3,16 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/match_keeper/keeper_scene.h"
+#include "tests/support/vec_expect.h"
 
 namespace sh {
 namespace {
 
-void expectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance,
-                const std::string& what) {
-  EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-  EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-  EXPECT_NEAR(actual.z, expected.z, tolerance) << what;
-}
+using test::expectNear;
 
 TEST(DiveImpulseTest, SideAndLiftFollowTheMarker) {
   struct Case {
