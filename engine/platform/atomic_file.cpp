@@ -111,8 +111,9 @@ int createTempFile(const std::string& path, std::string& tmp) {
   const std::string prefix = path + std::string(kTempMark) + std::to_string(::getpid()) + "-";
   for (int attempt = 0; attempt < 1000; ++attempt) {
     tmp = prefix + std::to_string(counter.fetch_add(1));
-    const int fd = guarded(WriteStep::Open, tmp,
-                           [&] { return ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+    const int fd = guarded(WriteStep::Open, tmp, [&] {
+      return ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    });
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   errno = EEXIST;
