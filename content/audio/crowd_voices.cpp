@@ -1,5 +1,6 @@
 #include "content/audio/crowd_voices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -43,19 +44,25 @@ Buffer choir(float seconds, const ChoirSettings& s) {
       contour[b] = s.contour(static_cast<float>(b * kTuneEvery) / kLowRate);
   Buffer sum(n, 0.0f);
   WhiteNoise draw(s.seed);
+  // Pitch and loudness move slowly: they are worked out once a block, the loudness eased across it.
+  constexpr float kBlockRate = kLowRate / kTuneEvery;
   for (int v = 0; v < s.voices; ++v) {
     const float base = s.lowHz * std::pow(s.highHz / s.lowHz, draw.uniform());
     Phase phase(draw.uniform(), kLowRate);
-    Phase vibrato(draw.uniform(), kLowRate);
+    Phase vibrato(draw.uniform(), kBlockRate);
     const float vibratoHz = draw.range(4.0f, 6.5f);
     const uint32_t own = s.seed * 977u + static_cast<uint32_t>(v) * 131u;
-    Wander intonation(own + 7u, draw.range(1.5f, 3.0f), 0.94f, 1.06f, kLowRate);
-    Wander loudness(own + 11u, draw.range(2.0f, 4.0f), 1.0f - s.wander, 1.0f, kLowRate);
+    Wander intonation(own + 7u, draw.range(1.5f, 3.0f), 0.94f, 1.06f, kBlockRate);
+    Wander loudness(own + 11u, draw.range(2.0f, 4.0f), 1.0f - s.wander, 1.0f, kBlockRate);
     const float gain = draw.range(0.5f, 1.0f);
-    for (size_t i = 0; i < n; ++i) {
+    float level = gain * loudness.next();
+    for (size_t start = 0; start < n; start += kTuneEvery) {
       const float f =
-          base * contour[i / kTuneEvery] * intonation.next() * (1.0f + 0.012f * vibrato.sine(vibratoHz));
-      sum[i] += gain * loudness.next() * phase.saw(f);
+          base * contour[start / kTuneEvery] * intonation.next() * (1.0f + 0.012f * vibrato.sine(vibratoHz));
+      const float nextLevel = gain * loudness.next(), ease = (nextLevel - level) / kTuneEvery;
+      for (size_t i = start; i < std::min(start + kTuneEvery, n); ++i, level += ease)
+        sum[i] += level * phase.saw(f);
+      level = nextLevel;
     }
   }
   // The vowel is shared: formants on the sum sound the same as on each voice and cost far less.
