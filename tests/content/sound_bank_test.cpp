@@ -2,6 +2,7 @@
 // loop, clipping, a clip too quiet to hear, or sounds that differ from run to run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -60,11 +61,11 @@ TEST(SoundBankTest, OneShotsStartAndEndInSilenceAndLoopsRunOnWithoutASeam) {
       continue;
     }
     ASSERT_GT(n, 2 * window);
-    // The step across the seam is no bigger than the steps the clip takes anyway.
-    double stepSum = 0.0;
-    for (size_t i = 1; i < n; ++i) stepSum += std::abs(s[i] - s[i - 1]);
-    const double typicalStep = stepSum / static_cast<double>(n - 1);
-    EXPECT_LT(std::abs(s.front() - s.back()), 6.0 * typicalStep);
+    // The step across the seam is one the clip takes anywhere: no bigger than its largest few.
+    std::vector<float> steps;
+    for (size_t i = 1; i < n; ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
+    std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(n * 999 / 1000), steps.end());
+    EXPECT_LE(std::abs(s.front() - s.back()), steps[n * 999 / 1000]);
     if (!kSteadyLoops.count(clip->name)) continue;
     // A steady bed neither dips nor swells there.
     const float before = rms(s, n - window, n), after = rms(s, 0, window),

@@ -112,7 +112,7 @@ TEST_F(MixedOutputTest, KickAndCrowdAreHeardWhereTheLogPutsThemAndNothingClips) 
   EXPECT_LT(peak, 0.99f) << "the mix clips";
 }
 
-TEST_F(MixedOutputTest, SoundSwitchAndLostFocusSilenceTheRealMixAndGiveItBack) {
+TEST_F(MixedOutputTest, SoundSwitchLostFocusAndAdvertsSilenceTheRealMixAndGiveItBack) {
   AppOptions options;
   options.audio = "mixer";
   enterFirstPenalty(options);
@@ -128,16 +128,23 @@ TEST_F(MixedOutputTest, SoundSwitchAndLostFocusSilenceTheRealMixAndGiveItBack) {
   const size_t unfocused = runRealTime(0.6);
   world().queueFocus(true);
   const size_t focused = runRealTime(0.6);
+  manager().MuteAllAudio();  // as a full-screen ad starts, and then as it ends
+  const size_t advert = runRealTime(0.6);
+  manager().checkSound(manager().soundStatus);
+  manager().UnPauseAllAudio();
+  const size_t afterAdvert = runRealTime(0.6);
   shutdown();
 
   const std::vector<float> samples = mix();
-  ASSERT_GE(samples.size(), focused);
+  ASSERT_GE(samples.size(), afterAdvert);
   // Each state is measured over the last 0.4 s it lasted, clear of the device's lag.
   EXPECT_GT(levelDb(samples, running, -0.4, 0.0), -40.0f) << "silent while running";
   EXPECT_LT(levelDb(samples, switchedOff, -0.4, 0.0), -70.0f) << "heard with the sound switched off";
   EXPECT_GT(levelDb(samples, switchedOn, -0.4, 0.0), -40.0f) << "still silent with the sound on again";
   EXPECT_LT(levelDb(samples, unfocused, -0.4, 0.0), -70.0f) << "heard without focus";
   EXPECT_GT(levelDb(samples, focused, -0.4, 0.0), -40.0f) << "still silent with focus back";
+  EXPECT_LT(levelDb(samples, advert, -0.4, 0.0), -70.0f) << "heard during an advert";
+  EXPECT_GT(levelDb(samples, afterAdvert, -0.4, 0.0), -40.0f) << "still silent after an advert";
 }
 
 }  // namespace

@@ -1,9 +1,10 @@
+#include "content/audio/menu_sounds.h"
+
 #include <array>
 #include <map>
 #include <utility>
 #include <vector>
 
-#include "content/audio/menu_sounds.h"
 #include "content/synth/envelope.h"
 #include "content/synth/filters.h"
 #include "content/synth/noise.h"
