@@ -3,10 +3,9 @@
 #include <memory>
 #include <string_view>
 
+#include "content/audio/sound_bank.h"
 #include "content/flags.h"
-#include "content/match_sounds.h"
 #include "content/match_sprites.h"
-#include "content/sounds.h"
 #include "content/sprites.h"
 #include "engine/core/assets.h"
 #include "engine/core/resources.h"
@@ -23,7 +22,6 @@ void registerContent() {
   content::registerSprites();
   content::registerSounds();
   content::registerMatchSprites();
-  content::registerMatchSounds();
   content::registerFlags();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/ui_factory.h"
 #include "game/game_state/options_menu.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/menus/click_sound.h"
 #include "game/shop/shop_panel.h"
 #include "scenes/scene_builders.h"
 #include "scenes/ui_layout.h"
@@ -140,6 +141,12 @@ void buildPersistentManager(World& world) {
   soundtrack.loop = true;
   soundtrack.volume = 0.5f;
   m.soundtrack = soundtrack;
+
+  GameObject& click = world.createObject("ClickSound", &root);
+  AudioSource& tick = click.addComponent<AudioSource>();
+  tick.clip = Resources::load<AudioClip>("Audio/UI/click");
+  tick.volume = 0.6f;
+  click.addComponent<ClickSound>();
 
   if (GameObject* stadium = world.find("StadiumMenu")) m.stadiumMenu = stadium;
 }

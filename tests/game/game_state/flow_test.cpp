@@ -171,6 +171,22 @@ TEST_F(FlowTest, SoundSwitchMutesEverythingAndSurvivesARestart) {
   EXPECT_TRUE(manager().soundtrack->mute);
 }
 
+TEST_F(FlowTest, EveryTapClicksOnEveryScreenAndTheSwitchSilencesTheClick) {
+  boot();
+  AudioSource& click = *world().find("ClickSound")->getComponent<AudioSource>();
+  ASSERT_TRUE(tapUi("PlayButton"));
+  EXPECT_TRUE(click.isPlaying());
+  EXPECT_FALSE(click.mute);
+  manager().backToMenu();  // the main menu brings a copy of the overlay, which goes again
+  loop->runFrames(10);
+  ASSERT_FALSE(click.isPlaying());
+  ASSERT_TRUE(tapUi("PauseButton"));
+  EXPECT_TRUE(click.isPlaying());
+  ASSERT_TRUE(tapUi("SoundButton"));
+  EXPECT_TRUE(click.isPlaying());
+  EXPECT_TRUE(click.mute);
+}
+
 TEST_F(FlowTest, OneStadiumStaysBehindTheMenus) {
   boot();
   GameObject* first = manager().stadiumMenu.get();
