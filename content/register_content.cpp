@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/flags.h"
+#include "content/glove_designs.h"
 #include "content/match_sounds.h"
 #include "content/match_sprites.h"
 #include "content/sounds.h"
@@ -25,6 +26,7 @@ void registerContent() {
   content::registerMatchSprites();
   content::registerMatchSounds();
   content::registerFlags();
+  content::registerGloveDesigns();
 }
 
 }  // namespace sh

@@ -1,0 +1,110 @@
+// The shop's rewarded ad: credits for a watched video, offered in the main menu only.
+#include "engine/core/log.h"
+#include "engine/platform/app_env.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
+#include "game/game_state/pause_manager_persistent.h"
+#include "game/shop/shop_panel.h"
+#include "services/ads/ad_request.h"
+#include "services/ads/ad_units.h"
+
+namespace sh {
+namespace {
+
+// Personalised ads only with the player's stored consent (2); non-personalised otherwise.
+void loadWithConsent(RewardedAdUnit& unit) {
+  AdRequest request;
+  request.addExtra("npa", "1");
+  if (AppEnv::prefs().getInt("GDPR_Ads", 0) == 2)
+    unit.loadAd();
+  else
+    unit.loadAd(request);
+}
+
+}  // namespace
+
+bool ShopPanel::inMainMenu() const {
+  return world().activeScene().name == "Main Menu";
+}
+
+void ShopPanel::hideMask() {
+  if (mask) mask->setActive(false);
+}
+
+void ShopPanel::showOverlay(bool shown) {
+  if (CanvasGroup* group = PauseManagerPersistent::Instance()->getComponent<CanvasGroup>()) {
+    group->alpha = shown ? 1.0f : 0.0f;
+    group->interactable = shown;
+    group->blocksRaycasts = shown;
+  }
+}
+
+void ShopPanel::preloadRewardAd() {
+  if (!inMainMenu()) return;
+  if (myRewardedAdShop) loadWithConsent(*myRewardedAdShop);
+  if (rewardAdButton) rewardAdButton->gameObject().setActive(false);
+}
+
+void ShopPanel::OnPreloadRewardedVideo(int loaded) {
+  if (!inMainMenu()) return;
+  Log::info("Rewarded ad preload status: " + std::to_string(loaded));
+  if (loaded != 1) return;
+  Log::info("ukljuci reward dugme");
+  if (rewardAdButton) rewardAdButton->gameObject().setActive(true);
+}
+
+void ShopPanel::PlayRewardAd() {
+  if (!inMainMenu()) return;
+  Log::info("Play Reward Ad");
+  PauseManagerPersistent* m = PauseManagerPersistent::Instance();
+  m->interOrRewarded = "rewarded";
+  showOverlay(false);
+  m->MuteAllAudio();
+  if (myRewardedAdShop && myRewardedAdShop->isLoaded()) {
+    myRewardedAdShop->show();
+  } else {
+    // No ad to show means no close will ever come to bring the overlay and the sound back.
+    RewardAdClosed();
+  }
+  hideMask();
+}
+
+void ShopPanel::OnRewardGame() {
+  Log::info("OnRewardGame");
+  if (!inMainMenu()) return;
+  Log::info("Reward the player with credits");
+  PauseManagerPersistent* m = PauseManagerPersistent::Instance();
+  m->myCoins += reward;
+  AppEnv::prefs().setInt("myCoins", m->myCoins);
+  AppEnv::prefs().save();
+  creditsUpdate();
+  hideMask();
+}
+
+void ShopPanel::RewardAdClosed() {
+  if (!inMainMenu()) return;
+  Log::info("Shop: Ad dismissed?");
+  showOverlay(true);
+  PauseManagerPersistent* m = PauseManagerPersistent::Instance();
+  m->checkSound(m->soundStatus);
+  // The ad paused every source as well as muting it; the music would otherwise stay silent.
+  m->UnPauseAllAudio();
+  hideMask();
+  preloadRewardAd();
+}
+
+void ShopPanel::OnRewardedVideoSuccess() {
+  if (!inMainMenu()) return;
+  RewardAdClosed();
+}
+
+void ShopPanel::OnRewardedVideoFailure() {
+  hideMask();
+}
+
+void ShopPanel::RewardedAdFailed() {
+  Log::info("Reward Ad failed?");
+  hideMask();
+}
+
+}  // namespace sh
