@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "content/sprites.h"
 #include "engine/core/resources.h"
@@ -175,12 +176,51 @@ glm::vec3 rgb(uint32_t c) {
          255.0f;
 }
 
-// One sample: colour and coverage. Every part gets its own outline, so the fingers stand apart
-// from the backhand and the cuff from the hand even at a small size.
-struct Sample {
-  glm::vec3 colour{0.0f};
-  float alpha = 0.0f;
+// What a sample point of the picture shows. The outline is the same for every design, so it is
+// worked out once and each design only colours it. Every part gets its own outline, so the
+// fingers stand apart from the backhand and the cuff from the hand even at a small size.
+enum class Surface : uint8_t { Outside, Ink, Strap, Badge, Cuff, Body, Palm };
+
+Surface surfaceAt(glm::vec2 p) {
+  auto part = [](float d, Surface inside) { return d > -kOutline ? Surface::Ink : inside; };
+  if (float d = distance(kCuff, p); d < 0.0f) {
+    const bool strap = p.y > 0.80f && p.y < 0.86f;
+    const bool badge = glm::length(p - glm::vec2(0.5f, 0.91f)) < 0.026f;
+    return part(d, strap ? Surface::Strap : badge ? Surface::Badge : Surface::Cuff);
+  }
+  if (float h = distance(kHand, p); h < 0.0f) return part(h, Surface::Body);
+  for (int i = 0; i < 4; ++i) {
+    const float fd = distance(finger(i), p);
+    if (fd < 0.0f)
+      return part(fd, p.y < kFingerTop[static_cast<size_t>(i)] + kFingertip ? Surface::Palm : Surface::Body);
+  }
+  float along = 0.0f;
+  const float td = thumbDistance(p, &along);
+  if (td < 0.0f) return part(td, along > 0.72f ? Surface::Palm : Surface::Body);
+  return Surface::Outside;
+}
+
+struct GloveShape {
+  std::vector<glm::vec2> points;  // kSamples x kSamples per pixel, row by row
+  std::vector<Surface> surfaces;
 };
+
+const GloveShape& shape() {
+  static const GloveShape o = [] {
+    GloveShape out;
+    for (int y = 0; y < kSize; ++y)
+      for (int x = 0; x < kSize; ++x)
+        for (int sy = 0; sy < kSamples; ++sy)
+          for (int sx = 0; sx < kSamples; ++sx) {
+            const glm::vec2 p((static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / kSize,
+                              (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / kSize);
+            out.points.push_back(p);
+            out.surfaces.push_back(surfaceAt(p));
+          }
+    return out;
+  }();
+  return o;
+}
 
 struct Fill {
   glm::vec3 base, palm, cuff, accent;
@@ -188,91 +228,79 @@ struct Fill {
   glm::vec3 ink;
 };
 
-Sample shadeGlove(const Fill& f, glm::vec2 p) {
-  const glm::vec3 ink = f.ink;
-  auto part = [&](float d, glm::vec3 inside) { return Sample{d > -kOutline ? ink : inside, 1.0f}; };
-  auto body = [&]() { return motifAt(f.motif, p) ? f.accent : f.base; };
-  // A little light from above, as on the pitch.
-  const float light = 1.06f - 0.14f * p.y;
-
-  Sample s;
-  if (float d = distance(kCuff, p); d < 0.0f) {
-    const bool strap = p.y > 0.80f && p.y < 0.86f;
-    const bool badge = glm::length(p - glm::vec2(0.5f, 0.91f)) < 0.026f;
-    s = part(d, strap ? f.accent : badge ? f.base : f.cuff);
-  } else if (float h = distance(kHand, p); h < 0.0f) {
-    s = part(h, body());
-  } else {
-    s.alpha = 0.0f;
-    for (int i = 0; i < 4 && s.alpha == 0.0f; ++i) {
-      const float fd = distance(finger(i), p);
-      if (fd < 0.0f) s = part(fd, p.y < kFingerTop[static_cast<size_t>(i)] + kFingertip ? f.palm : body());
-    }
-    if (s.alpha == 0.0f) {
-      float along = 0.0f;
-      const float td = thumbDistance(p, &along);
-      if (td < 0.0f) s = part(td, along > 0.72f ? f.palm : body());
-    }
+glm::vec3 colourOf(const Fill& f, Surface s, glm::vec2 p) {
+  switch (s) {
+    case Surface::Outside:
+    case Surface::Ink:
+      return f.ink;
+    case Surface::Strap:
+      return f.accent;
+    case Surface::Badge:
+      return f.base;
+    case Surface::Cuff:
+      return f.cuff;
+    case Surface::Body:
+      return motifAt(f.motif, p) ? f.accent : f.base;
+    case Surface::Palm:
+      return f.palm;
   }
-  if (s.alpha == 0.0f) return Sample{ink, 0.0f};
-  s.colour = glm::min(s.colour * light, glm::vec3(1.0f));
-  return s;
+  return f.ink;
 }
 
 std::shared_ptr<Texture> paint(const std::string& name, const Fill& fill) {
+  const GloveShape& samples = shape();
   auto t = std::make_shared<Texture>();
   t->name = name;
   t->width = t->height = kSize;
   t->rgba.resize(static_cast<size_t>(kSize * kSize * 4));
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
-      glm::vec3 colour(0.0f);
-      float alpha = 0.0f;
-      for (int sy = 0; sy < kSamples; ++sy)
-        for (int sx = 0; sx < kSamples; ++sx) {
-          const glm::vec2 p((static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / kSize,
-                            (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / kSize);
-          const Sample s = shadeGlove(fill, p);
-          colour += s.colour * s.alpha;
-          alpha += s.alpha;
-        }
-      // Transparent edge texels keep the outline's colour, so filtering never brightens the rim.
-      const glm::vec3 c = alpha > 0.0f ? colour / alpha : fill.ink;
-      const float a = alpha / (kSamples * kSamples);
-      uint8_t* px = &t->rgba[static_cast<size_t>((y * kSize + x) * 4)];
-      for (int k = 0; k < 3; ++k) px[k] = static_cast<uint8_t>(std::lround(c[k] * 255.0f));
-      px[3] = static_cast<uint8_t>(std::lround(a * 255.0f));
+  size_t i = 0;
+  for (int px = 0; px < kSize * kSize; ++px) {
+    glm::vec3 colour(0.0f);
+    float alpha = 0.0f;
+    for (int k = 0; k < kSamples * kSamples; ++k, ++i) {
+      const Surface s = samples.surfaces[i];
+      if (s == Surface::Outside) continue;
+      const glm::vec2 p = samples.points[i];
+      // A little light from above, as on the pitch.
+      colour += glm::min(colourOf(fill, s, p) * (1.06f - 0.14f * p.y), glm::vec3(1.0f));
+      alpha += 1.0f;
     }
+    // Transparent edge texels keep the outline's colour, so filtering never brightens the rim.
+    const glm::vec3 c = alpha > 0.0f ? colour / alpha : fill.ink;
+    uint8_t* out = &t->rgba[static_cast<size_t>(px) * 4];
+    for (int k = 0; k < 3; ++k) out[k] = static_cast<uint8_t>(std::lround(c[k] * 255.0f));
+    out[3] = static_cast<uint8_t>(std::lround(alpha / (kSamples * kSamples) * 255.0f));
+  }
   return t;
 }
 
-// A gold frame with a faint gold glow inside, the size of a shop button.
-std::shared_ptr<Texture> highlight() {
-  constexpr int kW = 170, kH = 150;
-  constexpr float kRadius = 20.0f, kBorder = 5.0f;
+// A rounded rectangle of w x h pixels: `border` pixels of `rim` around `fill` (seen at
+// `fillAlpha`), one pixel of smoothing at the edge.
+std::shared_ptr<Texture> roundedRect(const char* name, int w, int h, float radius, float border,
+                                     glm::vec3 rim, glm::vec3 fill, float fillAlpha) {
   auto t = std::make_shared<Texture>();
-  t->name = kGloveHighlightPath;
-  t->width = kW;
-  t->height = kH;
-  t->rgba.resize(static_cast<size_t>(kW * kH * 4));
-  const RoundBox frame{{kW * 0.5f, kH * 0.5f}, {kW * 0.5f - 1.0f, kH * 0.5f - 1.0f}, kRadius};
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) {
-      const float d = distance(frame, {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
-      const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);  // one pixel of smoothing at the rim
-      const float border = std::clamp(d + kBorder + 0.5f, 0.0f, 1.0f);
-      uint8_t* px = &t->rgba[static_cast<size_t>((y * kW + x) * 4)];
-      px[0] = 255;
-      px[1] = static_cast<uint8_t>(std::lround(255.0f * (0.78f + 0.14f * (1.0f - border))));
-      px[2] = static_cast<uint8_t>(std::lround(255.0f * (0.2f + 0.3f * (1.0f - border))));
-      px[3] = static_cast<uint8_t>(std::lround(255.0f * cover * (0.2f + 0.8f * border)));
+  t->name = name;
+  t->width = w;
+  t->height = h;
+  t->rgba.resize(static_cast<size_t>(w * h * 4));
+  const glm::vec2 half(static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f);
+  const RoundBox shape{half, half - glm::vec2(1.0f), radius};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float d = distance(shape, {static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
+      const float cover = std::clamp(0.5f - d, 0.0f, 1.0f);
+      const float onRim = border > 0.0f ? std::clamp(d + border + 0.5f, 0.0f, 1.0f) : 0.0f;
+      const glm::vec3 c = fill + (rim - fill) * onRim;
+      uint8_t* px = &t->rgba[static_cast<size_t>((y * w + x) * 4)];
+      for (int k = 0; k < 3; ++k) px[k] = static_cast<uint8_t>(std::lround(c[k] * 255.0f));
+      px[3] = static_cast<uint8_t>(std::lround(255.0f * cover * (fillAlpha + (1.0f - fillAlpha) * onRim)));
     }
   return t;
 }
 
 struct Painted {
   std::array<std::shared_ptr<Texture>, kGloveDesignCount> designs;
-  std::shared_ptr<Texture> unaffordable, affordable, highlight;
+  std::shared_ptr<Texture> unaffordable, affordable, highlight, card;
 };
 
 const Painted& painted() {
@@ -288,7 +316,10 @@ const Painted& painted() {
     out.unaffordable =
         paint(kGloveUnaffordablePath, {slate, slate, slate, slate, Motif::Plain, rgb(0x23262d)});
     out.affordable = paint(kGloveAffordablePath, {gold, amber, amber, amber, Motif::Star, rgb(0x5a3d00)});
-    out.highlight = highlight();
+    // Sized as the shop's button and the card on it, so that neither is stretched.
+    out.highlight =
+        roundedRect(kGloveHighlightPath, 170, 130, 20.0f, 5.0f, rgb(0xffd84d), rgb(0xffc733), 0.22f);
+    out.card = roundedRect(kGloveCardPath, 154, 114, 14.0f, 0.0f, glm::vec3(1.0f), glm::vec3(1.0f), 1.0f);
     return out;
   }();
   return p;
@@ -307,13 +338,16 @@ void registerGloveDesigns() {
   Resources::registerAsset<Texture>(kGloveUnaffordablePath, p.unaffordable);
   Resources::registerAsset<Texture>(kGloveAffordablePath, p.affordable);
   registerSprite(kGloveHighlightPath, p.highlight);
+  registerSprite(kGloveCardPath, p.card);
 }
 
 UvBox gloveUv(GlovePart part) {
   // Inside each part's outline, so the model's faces never pick up the ink or the transparent rim.
   constexpr float m = kOutline + 0.01f;
+  // At the corners of a rounded box the outline comes in further.
   auto inner = [&](const RoundBox& b) {
-    return UvBox{b.centre - b.half + glm::vec2(m), b.centre + b.half - glm::vec2(m)};
+    const float in = std::max(m, 0.3f * b.radius + m);
+    return UvBox{b.centre - b.half + glm::vec2(in), b.centre + b.half - glm::vec2(in)};
   };
   switch (part) {
     case GlovePart::Hand:

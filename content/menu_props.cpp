@@ -49,6 +49,8 @@ Floodlight buildFloodlight(World& world, glm::vec3 at, float mastHeight) {
   housing.addComponent<MeshRenderer>(Mesh::box({7.0f, 3.5f, 0.8f}), lampMaterial("reflectorOff", false));
   out.housing = &housing;
   out.lit = lampMaterial("reflectorOn", true);
+  // Brighter than white: the lamps burn even where the housing's face is turned from the sun.
+  out.lit->setColor({1.6f, 1.55f, 1.4f, 1.0f});
 
   GameObject& lamp = world.createObject("FloodlightLamp", &housing);
   lamp.transform().localPosition = {0.0f, 0.0f, -0.5f};
@@ -62,18 +64,23 @@ Floodlight buildFloodlight(World& world, glm::vec3 at, float mastHeight) {
   return out;
 }
 
-GameObject& buildMenuGoalkeeper(World& world, const char* name, glm::vec3 at, float yawDegrees) {
+GameObject& buildMenuGoalkeeper(World& world, const char* name, glm::vec3 at, float yawDegrees, float scale) {
   GameObject& keeper = world.createObject(name);
   keeper.transform().setPosition(at);
   keeper.transform().setEulerAngles({0.0f, yawDegrees, 0.0f});
+  keeper.transform().localScale = glm::vec3(scale);
   const glm::vec4 kit{0.98f, 0.74f, 0.12f, 1.0f}, skin{0.86f, 0.66f, 0.52f, 1.0f},
       shorts{0.1f, 0.1f, 0.12f, 1.0f};
   HumanoidParts body = buildHumanoid(world, keeper, keeper, {kit, skin, shorts, kit, skin});
   // Ready for the shot: arms out and up, knees a little bent.
-  body.bone(Bone::ArmL)->transform().setLocalEulerAngles({0.0f, 0.0f, -55.0f});
-  body.bone(Bone::ArmR)->transform().setLocalEulerAngles({0.0f, 0.0f, 55.0f});
-  body.bone(Bone::ForearmL)->transform().setLocalEulerAngles({0.0f, 0.0f, -40.0f});
-  body.bone(Bone::ForearmR)->transform().setLocalEulerAngles({0.0f, 0.0f, 40.0f});
+  body.bone(Bone::ArmL)->transform().setLocalEulerAngles({0.0f, 0.0f, -45.0f});
+  body.bone(Bone::ArmR)->transform().setLocalEulerAngles({0.0f, 0.0f, 45.0f});
+  body.bone(Bone::ForearmL)->transform().setLocalEulerAngles({0.0f, 0.0f, -95.0f});
+  body.bone(Bone::ForearmR)->transform().setLocalEulerAngles({0.0f, 0.0f, 95.0f});
+  body.bone(Bone::ThighL)->transform().setLocalEulerAngles({-12.0f, 0.0f, -6.0f});
+  body.bone(Bone::ThighR)->transform().setLocalEulerAngles({-12.0f, 0.0f, 6.0f});
+  body.bone(Bone::ShinL)->transform().setLocalEulerAngles({20.0f, 0.0f, 0.0f});
+  body.bone(Bone::ShinR)->transform().setLocalEulerAngles({20.0f, 0.0f, 0.0f});
   return keeper;
 }
 

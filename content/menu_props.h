@@ -21,7 +21,7 @@ struct Floodlight {
 /// The housing's centre at `at`, its lamps facing -z (the pitch) and tilted down.
 Floodlight buildFloodlight(World& world, glm::vec3 at, float mastHeight);
 
-/// A goalkeeper in the ready stance, in a gold kit, standing on `at` and facing -z.
-GameObject& buildMenuGoalkeeper(World& world, const char* name, glm::vec3 at, float yawDegrees);
+/// A goalkeeper in the ready stance, in a gold kit, standing on `at`, `scale` times life size.
+GameObject& buildMenuGoalkeeper(World& world, const char* name, glm::vec3 at, float yawDegrees, float scale);
 
 }  // namespace sh::content

@@ -1,6 +1,7 @@
 #include "content/menu_props.h"
 #include "content/stadium.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/outline.h"
 #include "engine/ui/ui_factory.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/menus/camera_follow_object.h"
@@ -39,11 +40,17 @@ void buildMainMenuScene(World& world) {
   content::Floodlight light = content::buildFloodlight(world, {14.7f, 31.5f, 102.5f}, 14.5f);
   light.housing->tag = "reflectorContainer";
   light.lamp->tag = "reflectorLight";
-  GameObject& golman = content::buildMenuGoalkeeper(world, "golman", {-9.0f, 0.0f, 30.0f}, 200.0f);
+  // Larger than life, so that from the stands it reads beside the statistics in landscape and
+  // below them in portrait.
+  GameObject& golman = content::buildMenuGoalkeeper(world, "golman", {-5.62f, 0.0f, 27.02f}, 213.1f, 2.1f);
   golman.setActive(false);
 
   GameObject& canvas = makeScreenCanvas(world, "MainMenuCanvas");
   Text& title = ui::makeText(world, canvas, "Title", "SAFE HANDS", {900.0f, 120.0f}, {0.0f, 200.0f}, 72);
+  title.color = {1.0f, 0.85f, 0.25f, 1.0f};
+  Outline& rim = title.gameObject().addComponent<Outline>();
+  rim.effectColor = {0.08f, 0.1f, 0.16f, 1.0f};
+  rim.effectDistance = {3.0f, 3.0f};
   Button& play = ui::makeButton(world, canvas, "PlayButton", "PLAY", {320.0f, 100.0f}, {0.0f, -40.0f});
   Text& stats = ui::makeText(world, canvas, "statsInfoText", "", {700.0f, 120.0f}, {0.0f, -230.0f}, 26);
 

@@ -15,7 +15,8 @@
 namespace sh {
 namespace {
 
-const glm::vec4 kBackdrop{0.05f, 0.09f, 0.16f, 0.96f};
+// Opaque: the overlay's shop button lies under it.
+const glm::vec4 kBackdrop{0.05f, 0.09f, 0.16f, 1.0f};
 const glm::vec4 kGold{1.0f, 0.85f, 0.3f, 1.0f};
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
@@ -32,21 +33,25 @@ std::vector<std::shared_ptr<Texture>> gloveLooks() {
 // glove's picture takes the taps, so a button without the highlight still answers.
 Button& makeGloveButtonTemplate(World& world, GameObject& panel) {
   GameObject& button =
-      ui::makeRect(world, panel, "GloveSelectButton", {170.0f, 150.0f}, {0.0f, 0.0f}).gameObject();
+      ui::makeRect(world, panel, "GloveSelectButton", {170.0f, 130.0f}, {0.0f, 0.0f}).gameObject();
   Image& face = button.addComponent<Image>();
   face.sprite = Resources::load<Sprite>(content::kGloveHighlightPath);
   face.setEnabled(false);
   Button& widget = button.addComponent<Button>();
+  // Inside the highlight's frame, so that the frame shows around it; dark gloves stand out on it.
+  ui::makeImage(world, button, "GloveCard", Resources::load<Sprite>(content::kGloveCardPath),
+                {154.0f, 114.0f}, {0.0f, 0.0f})
+      .color = {0.15f, 0.2f, 0.29f, 1.0f};
 
-  RawImage& picture = ui::makeRect(world, button, "GloveImage", {104.0f, 104.0f}, {0.0f, 14.0f})
+  RawImage& picture = ui::makeRect(world, button, "GloveImage", {96.0f, 96.0f}, {0.0f, 12.0f})
                           .gameObject()
                           .addComponent<RawImage>();
-  GameObject& padlock = ui::makeRect(world, button, "Padlock", {44.0f, 44.0f}, {42.0f, 44.0f}).gameObject();
+  GameObject& padlock = ui::makeRect(world, button, "Padlock", {40.0f, 40.0f}, {38.0f, 40.0f}).gameObject();
   RawImage& lock = padlock.addComponent<RawImage>();
   lock.texture = Resources::load<Texture>(content::kPadlockTexture);
   lock.raycastTarget = false;
   padlock.setActive(false);
-  Text& price = ui::makeText(world, button, "GlovePrice", "", {160.0f, 30.0f}, {0.0f, -53.0f}, 24);
+  Text& price = ui::makeText(world, button, "GlovePrice", "", {160.0f, 28.0f}, {0.0f, -50.0f}, 24);
   price.color = kGold;
   price.raycastTarget = false;
 
@@ -90,6 +95,7 @@ void buildShopPanel(World& world, PauseManagerPersistent& manager, GameObject& r
   panel.addComponent<Image>().color = kBackdrop;
   ShopPanel& shop = panel.addComponent<ShopPanel>();
   shop.canvas = Ref<GameObject>(panel);
+  shop.portraitScale = 1.6f;
 
   Text& headline = ui::makeText(world, panel, "ShopTopText", "", {896.0f, 50.0f}, {0.0f, 317.0f}, 34);
   headline.color = kGold;

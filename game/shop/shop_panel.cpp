@@ -108,6 +108,7 @@ Routine ShopPanel::CheckForChange() {
 
 void ShopPanel::onOrientation(const std::string& now) {
   orientation = now;
+  fitCanvas(now == kPortrait ? portraitScale : 1.0f);
   positionGloveButtons();
   if (!topCanvasTransform) return;
   const bool landscape = now == kLandscape;
@@ -119,6 +120,16 @@ void ShopPanel::onOrientation(const std::string& now) {
   };
   placeAt(topText ? &topText->gameObject() : nullptr, (landscape ? 0.44f : 0.4f) * h);
   placeAt(rewardAdButton ? &rewardAdButton->gameObject() : nullptr, (landscape ? -0.43f : -0.4f) * h);
+}
+
+void ShopPanel::fitCanvas(float scale) {
+  RectTransform* area = canvas ? canvas->getComponent<RectTransform>() : nullptr;
+  RectTransform* parent = area ? area->parentRect() : nullptr;
+  if (!parent || scale <= 0.0f) return;
+  const glm::vec2 room = parent->size();
+  area->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, room.x / scale);
+  area->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, room.y / scale);
+  canvas->transform().localScale = glm::vec3(scale, scale, 1.0f);
 }
 
 void ShopPanel::positionGloveButtons() {

@@ -40,6 +40,10 @@ class ShopPanel : public Component {
   int numOfColumns = 5;
   Ref<GameObject> mask;
   Ref<RewardedAdUnit> myRewardedAdShop;
+  /// In portrait the layout area (`canvas`, which must fill its parent) is drawn this many times
+  /// larger and laid out in a rectangle as many times smaller: the overlay scales with the screen's
+  /// width, which leaves a tall screen's gloves tiny. 1 keeps the plain layout.
+  float portraitScale = 1.0f;
 
   void awake() override;
   /// The panel is shown: make or refresh the buttons, lay them out, show the credits, ask for an ad.
@@ -70,6 +74,7 @@ class ShopPanel : public Component {
   Routine CheckForChange();
   Routine restoreHeadline();
   void onOrientation(const std::string& now);
+  void fitCanvas(float scale);
   bool inMainMenu() const;
   void showOverlay(bool shown);
   void hideMask();
