@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "game/game_state/orientation.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/pref_keys.h"
 #include "game/match/fade.h"
 #include "game/menus/button_grid.h"
 #include "game/shop/glove_select_button.h"
@@ -208,7 +209,7 @@ void ShopPanel::PickGlove(int buttonID) {
   Log::info("Ima dovoljno kredita");
   b->unlockStatus = 1;
   m->myCoins -= b->glovePrice;
-  AppEnv::prefs().setInt("myCoins", m->myCoins);
+  writePref(pref_keys::kMyCoins, m->myCoins);
   AppEnv::prefs().save();
   creditsUpdate();
   gloveSelected(buttonID);
@@ -224,12 +225,12 @@ void ShopPanel::gloveSelected(int buttonID) {
   PauseManagerPersistent* m = PauseManagerPersistent::Instance();
   m->myGloveIndex = buttonID;
   Preferences& prefs = AppEnv::prefs();
-  prefs.setInt("myGloveIndexSaved", buttonID);
+  writePref(pref_keys::kMyGloveIndexSaved, buttonID, prefs);
   std::string status = m->glovesStatus;
   if (static_cast<int>(status.size()) <= buttonID) status.resize(static_cast<size_t>(buttonID) + 1, '0');
   status[static_cast<size_t>(buttonID)] = '1';
   m->glovesStatus = status;
-  prefs.setString("glovesStatusGkpW", status);
+  writePref(pref_keys::kGlovesStatusGkpW, status, prefs);
   prefs.save();
   if (GloveSelectButton* b = glove(buttonID)) b->SetGloveLooks();
   for (int i = 0; i < static_cast<int>(gloveSelectButtonsArr.size()); ++i) {

@@ -1,30 +1,18 @@
 // The shop's rewarded ad: credits for a watched video, offered in the main menu only.
 #include "engine/core/log.h"
-#include "engine/platform/app_env.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "game/ads/consented_ad_load.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/pref_keys.h"
+#include "game/game_state/scene_names.h"
 #include "game/shop/shop_panel.h"
-#include "services/ads/ad_request.h"
 #include "services/ads/ad_units.h"
 
 namespace sh {
-namespace {
-
-// Personalised ads only with the player's stored consent (2); non-personalised otherwise.
-void loadWithConsent(RewardedAdUnit& unit) {
-  AdRequest request;
-  request.addExtra("npa", "1");
-  if (AppEnv::prefs().getInt("GDPR_Ads", 0) == 2)
-    unit.loadAd();
-  else
-    unit.loadAd(request);
-}
-
-}  // namespace
 
 bool ShopPanel::inMainMenu() const {
-  return world().activeScene().name == "Main Menu";
+  return world().activeScene().name == kMainMenuScene;
 }
 
 void ShopPanel::hideMask() {
@@ -41,7 +29,7 @@ void ShopPanel::showOverlay(bool shown) {
 
 void ShopPanel::preloadRewardAd() {
   if (!inMainMenu()) return;
-  if (myRewardedAdShop) loadWithConsent(*myRewardedAdShop);
+  if (myRewardedAdShop) loadAdWithConsent(*myRewardedAdShop);
   if (rewardAdButton) rewardAdButton->gameObject().setActive(false);
 }
 
@@ -75,7 +63,7 @@ void ShopPanel::OnRewardGame() {
   Log::info("Reward the player with credits");
   PauseManagerPersistent* m = PauseManagerPersistent::Instance();
   m->myCoins += reward;
-  AppEnv::prefs().setInt("myCoins", m->myCoins);
+  writePref(pref_keys::kMyCoins, m->myCoins);
   AppEnv::prefs().save();
   creditsUpdate();
   hideMask();
