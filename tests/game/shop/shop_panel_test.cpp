@@ -93,13 +93,17 @@ TEST_F(ShopTest, FirstShowingWithNoSavedData) {
   }
   EXPECT_EQ(price(7), "1,050");
 
-  // A second showing refreshes the same buttons.
+  // A second showing refreshes the same buttons to the credits of the moment.
   ASSERT_TRUE(tapUi("PauseButton"));
   EXPECT_FALSE(shown("ShopPanel"));
+  manager().myCoins = 300;
   ASSERT_TRUE(tapUi("ShopButton"));
   EXPECT_EQ(log.count("Shop Panel initialization"), 1);
   EXPECT_EQ(log.count("Shop Panel awake"), 1);
   EXPECT_EQ(shop().gloveSelectButtonsArr.size(), 20u);
+  EXPECT_EQ(headline(), "YOUR CREDITS: 300");
+  EXPECT_EQ(look(2), "Gloves/affordable");
+  EXPECT_EQ(look(3), "Gloves/unaffordable");
 }
 
 TEST_F(ShopTest, BuyingWithExactlyEnoughChoosesTheGloveAndWritesEveryPreference) {
