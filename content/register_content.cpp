@@ -5,6 +5,7 @@
 
 #include "content/audio/sound_bank.h"
 #include "content/flags.h"
+#include "content/glove_designs.h"
 #include "content/match_sprites.h"
 #include "content/sprites.h"
 #include "engine/core/assets.h"
@@ -23,6 +24,7 @@ void registerContent() {
   content::registerSounds();
   content::registerMatchSprites();
   content::registerFlags();
+  content::registerGloveDesigns();
 }
 
 }  // namespace sh

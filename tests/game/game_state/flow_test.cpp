@@ -31,6 +31,7 @@ TEST_F(FlowTest, PlayerWalksEveryScreenThroughTheButtons) {
   ASSERT_EQ(scene(), "Main Menu");
   EXPECT_TRUE(overlay(false, false, false));
 
+  ASSERT_TRUE(finishFlyIn());
   ASSERT_TRUE(tapUi("PlayButton"));
   ASSERT_EQ(scene(), "Team Selection");
   EXPECT_TRUE(overlay(false, true, false));
@@ -190,6 +191,7 @@ TEST_F(FlowTest, EveryTapClicksOnEveryScreenAndTheSwitchSilencesTheClick) {
 TEST_F(FlowTest, OneStadiumStaysBehindTheMenus) {
   boot();
   GameObject* first = manager().stadiumMenu.get();
+  ASSERT_TRUE(finishFlyIn());
   ASSERT_TRUE(tapUi("PlayButton"));
   manager().backToMenu();  // the main menu brings a copy of the stadium
   loop->runFrames(1);
