@@ -2,6 +2,8 @@
 
 #include <cassert>
 
+#include "engine/platform/save_status.h"
+
 namespace sh {
 namespace {
 struct Env {
@@ -18,6 +20,7 @@ Env& env() {
 
 void AppEnv::configure(const std::string& dataDir) {
   env().dataDir = dataDir;
+  save_status::reset();
   env().prefs = std::make_unique<Preferences>(dataDir + "/prefs.json");
   env().prefs->load();
   env().quit = false;

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/save_status.h"
 
 namespace sh {
 namespace {
@@ -135,9 +136,10 @@ bool Preferences::save() {
   const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
   std::string error;
   if (!writeFileAtomic(filePath_, text, &error)) {
-    Log::error("Cannot save preferences to " + filePath_ + ": " + error);
+    save_status::failed("Cannot save preferences to " + filePath_ + ": " + error);
     return false;
   }
+  save_status::succeeded();
   dirty_ = false;
   return true;
 }
