@@ -24,6 +24,8 @@ struct AppOptions {
   int soak = 0;
   /// The one cup level to measure (-1: levels 0 to 4).
   int soakLevel = -1;
+  /// Frames of random input before the check that the game still answers (0: off); headless.
+  long long monkey = 0;
 };
 
 /// Parses the command line; returns an exit code when the program should stop at once (help, errors).

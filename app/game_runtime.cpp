@@ -4,6 +4,7 @@
 
 #include "app/audio_output.h"
 #include "app/autoplay.h"
+#include "app/monkey.h"
 #include "app/trace_writer.h"
 
 #include "content/register_content.h"
@@ -40,6 +41,7 @@ struct GameRuntime::Services {
   }
   // Optional players and recorders, after the engine's own services.
   std::unique_ptr<Autoplayer> autoplayer;
+  std::unique_ptr<Monkey> monkey;
   std::unique_ptr<TraceWriter> trace;
 };
 
@@ -51,7 +53,11 @@ GameRuntime::GameRuntime(const AppOptions& options)
   registerContent();
   registerScenes(world_);
   if (auto mode = AdService::modeNamed(options.ads)) AdService::setMode(*mode);
-  if (options.autoplay) {
+  if (options.monkey > 0) {
+    services_->monkey =
+        std::make_unique<Monkey>(world_, Monkey::Settings{options.monkey, options.seed.value_or(0)});
+    world_.addSystem(*services_->monkey);
+  } else if (options.autoplay) {
     Autoplayer::Settings play;
     play.skill = options.autoplaySkill;
     play.seed = options.seed ? *options.seed : std::random_device{}();
@@ -75,6 +81,7 @@ GameRuntime::~GameRuntime() {
   }
   if (services_->trace) world_.removeSystem(*services_->trace);
   if (services_->autoplayer) world_.removeSystem(*services_->autoplayer);
+  if (services_->monkey) world_.removeSystem(*services_->monkey);
 }
 
 void GameRuntime::start() {

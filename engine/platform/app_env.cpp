@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/save_status.h"
 
 namespace sh {
 namespace {
@@ -29,6 +30,7 @@ void AppEnv::configure(const std::string& dataDir) {
   if (const int removed = removeStaleTempFiles(dataDir))
     Log::info("Removed " + std::to_string(removed) + " temporary files of interrupted saves from " + dataDir);
   e.dataDir = dataDir;
+  save_status::reset();
   e.prefs = std::make_unique<Preferences>(dataDir + "/prefs.json", e.writer);
   e.prefs->load();
   e.quit = false;

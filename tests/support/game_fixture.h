@@ -19,10 +19,11 @@ class GameTest : public ::testing::Test {
   GameTest() { Log::setStderr(false); }
   ~GameTest() override { Log::setStderr(true); }
 
-  /// Starts (or restarts) the game on the same data directory; the previous run is shut down first.
+  /// Starts (or restarts) the game on the same data directory (options.dataDir, else the scratch
+  /// folder); the previous run is shut down first.
   void boot(AppOptions options = {}) {
     shutdown();
-    AppEnv::configure(dir.path());
+    AppEnv::configure(options.dataDir.empty() ? dir.path() : options.dataDir);
     options.headless = true;
     if (!options.seed) options.seed = 1234;
     runtime = std::make_unique<GameRuntime>(options);
