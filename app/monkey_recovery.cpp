@@ -14,6 +14,8 @@ constexpr int kSettleFrames = 20;
 constexpr int kWaitFrames = 10;
 // The same tap on an unchanged screen this often without effect: the button does not answer.
 constexpr int kMaxSameTaps = 4;
+// PLAY only shows once the main menu's view has flown in.
+constexpr int kMenuArrivalFrames = 900;
 
 GameObject* shownObject(World& world, const char* name) {
   GameObject* o = world.find(name);
@@ -88,6 +90,8 @@ MonkeyRecovery::Result MonkeyRecovery::decide(World& world) {
   if (scene == "Main Menu") {
     if (playAnswered_) return Result::Home;
     if (playTapped_) return fail("PLAY does not answer: " + describe(world));
+    if (!shownObject(world, "PlayButton") && (menuWait_ += kWaitFrames) < kMenuArrivalFrames)
+      return Result::Running;
     playTapped_ = true;
     if (!tap(world, shownObject(world, "PlayButton")))
       return fail("PLAY does not answer: it cannot be pressed, " + describe(world));

@@ -35,6 +35,7 @@ class MonkeyRecovery {
   int taps_ = 0;
   std::string lastTap_;  // button and state of the last tap
   int sameTaps_ = 0;
+  int menuWait_ = 0;  // frames spent waiting for PLAY to show
   bool playTapped_ = false;
   bool playAnswered_ = false;
   std::string stuck_;

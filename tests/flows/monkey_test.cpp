@@ -36,7 +36,8 @@ TEST_F(MonkeyTest, AfterItsRandomInputTheGameIsBroughtHomeAndTheRunEnds) {
 
 TEST_F(MonkeyTest, APlayButtonThatCannotBePressedIsAStuckState) {
   boot(monkey(1));
-  world().find("PlayButton")->getComponent<Selectable>()->interactable = false;
+  for (Selectable* s : world().findObjectsOfType<Selectable>(true))
+    if (s->gameObject().name == "PlayButton") s->interactable = false;
   ASSERT_TRUE(runUntilDone(600));
   ASSERT_EQ(probe().findings().size(), 1u);
   EXPECT_EQ(probe().findings()[0].rfind("PLAY does not answer", 0), 0u) << probe().findings()[0];

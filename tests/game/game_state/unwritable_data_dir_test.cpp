@@ -35,6 +35,7 @@ TEST_F(UnwritableDataDirTest, FailedSavesAreLoggedOnceTheMenuSaysSoAndPlayGoesOn
   EXPECT_FALSE(log.contains("Game data saved!"));
   EXPECT_TRUE(noticeShown());
 
+  ASSERT_TRUE(finishFlyIn());
   ASSERT_TRUE(tapUi("PlayButton"));
   EXPECT_EQ(scene(), "Team Selection");
 
