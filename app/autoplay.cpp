@@ -9,6 +9,7 @@
 #include "engine/ui/selectable.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/menus/team_selection.h"
+#include "services/consent/consent_dialog.h"
 
 namespace sh {
 namespace {
@@ -48,15 +49,17 @@ bool Autoplayer::tapButton(const char* name) {
 }
 
 // What stands between the player and the game: an ad (closed once its close button shows), the
-// consent dialog, the how-to-play panel (closed with the pause button's cross).
+// terms (accepted), a consent dialog (closed as it stands, ads left unpersonalised), the
+// how-to-play panel (closed with the pause button's cross).
 bool Autoplayer::dismissPopups() {
   if (tapButton("CloseAdButton")) return true;
+  if (tapButton("AcceptButton")) return true;
+  for (ConsentDialogView* dialog : world_.findObjectsOfType<ConsentDialogView>()) {
+    RectTransform* rect = dialog->closeButton ? dialog->closeButton->getComponent<RectTransform>() : nullptr;
+    if (dialog->isOpen() && rect && dialog->closeButton->isInteractable()) return press(screenCentre(*rect));
+  }
   PauseManagerPersistent* m = world_.findObjectOfType<PauseManagerPersistent>();
   if (!m) return false;
-  if (shown(m->GDPRConsentCanvas)) {
-    if (Transform* close = m->GDPRConsentCanvas->transform().find("CloseButton"))
-      if (tapButton(close->gameObject().name.c_str())) return true;
-  }
   if (shown(m->howToPlayPanel) || shown(m->optionsMenu)) return tapButton("PauseButton");
   return false;
 }
@@ -81,7 +84,9 @@ void Autoplayer::pickTeam() {
 void Autoplayer::navigate() {
   if (sceneFrame_ < kSettleFrames || idleFrames_ < kSettleFrames) return;
   const std::string& s = scene_;
-  if (s == "Main Menu") {
+  if (s == "Start") {
+    tapButton("ContinueButton");
+  } else if (s == "Main Menu") {
     tapButton("PlayButton");
   } else if (s == "Team Selection") {
     pickTeam();

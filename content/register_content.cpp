@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "content/documents.h"
 #include "content/flags.h"
 #include "content/match_sounds.h"
 #include "content/match_sprites.h"
@@ -25,6 +26,7 @@ void registerContent() {
   content::registerMatchSprites();
   content::registerMatchSounds();
   content::registerFlags();
+  content::registerDocuments();
 }
 
 }  // namespace sh

@@ -1,6 +1,7 @@
 #include "engine/platform/app_env.h"
 
 #include <cassert>
+#include <set>
 
 namespace sh {
 namespace {
@@ -9,6 +10,7 @@ struct Env {
   std::unique_ptr<Preferences> prefs;
   bool quit = false;
   int exitCode = 0;
+  std::set<std::string> flags;
 };
 Env& env() {
   static Env e;
@@ -22,6 +24,17 @@ void AppEnv::configure(const std::string& dataDir) {
   env().prefs->load();
   env().quit = false;
   env().exitCode = 0;
+}
+
+void AppEnv::setFlag(const std::string& name, bool on) {
+  if (on)
+    env().flags.insert(name);
+  else
+    env().flags.erase(name);
+}
+
+bool AppEnv::flag(const std::string& name) {
+  return env().flags.count(name) > 0;
 }
 
 bool AppEnv::configured() {
