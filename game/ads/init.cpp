@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/ads/consent_sequence.h"
+#include "game/game_state/scene_names.h"
 #include "services/consent/terms_of_service_dialog.h"
 
 namespace sh {
@@ -21,7 +22,7 @@ void Init::start() {
 
 void Init::GoToMainMenu() {
   world().time().timeScale = 1.0f;
-  world().loadScene("Main Menu");
+  world().loadScene(kMainMenuScene);
 }
 
 void Init::TermsOfServiceDialogClosed() {

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/ads/consent_sequence.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/pref_keys.h"
 
 namespace sh {
 namespace {
@@ -26,7 +27,7 @@ void PauseManagerPersistent::collectAudioSources() {
 }
 
 void PauseManagerPersistent::checkSound(bool soundSwitch) {
-  AppEnv::prefs().setInt("soundStatus", soundSwitch ? 1 : 0);
+  writePref(pref_keys::kSoundStatus, soundSwitch ? 1 : 0);
   AppEnv::prefs().save();
   if (soundStatusText) soundStatusText->text = std::string("SOUND: ") + (soundSwitch ? "ON" : "OFF");
   collectAudioSources();

@@ -47,7 +47,7 @@ TEST_F(ConsentTest, TermsAreStoredOnAcceptAndTheCallbackRunsOnceTheDialogIsGone)
   EXPECT_EQ(closed, 1);
   EXPECT_TRUE(dialogGoneFirst);
   EXPECT_TRUE(TermsOfServiceDialog::accepted());
-  EXPECT_EQ(stored(ConsentStore::kTermsAcceptedKey), 1);  // flushed at once
+  EXPECT_EQ(stored(ConsentStore::kTermsAcceptedKey), 1);
   loop.runFrames(2);
   EXPECT_EQ(world.find("TermsOfServiceDialogCanvas"), nullptr);
 }

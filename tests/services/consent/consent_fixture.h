@@ -34,8 +34,9 @@ class ConsentTest : public WorldTest {
     return true;
   }
   bool shown(const char* name) { return world.find(name) != nullptr; }
-  /// What the store holds on disk, read afresh.
+  /// What the store holds on disk once its writes are done, read afresh.
   int stored(const std::string& key) {
+    AppEnv::prefs().saveAndWait();
     Preferences fresh(dir.file("prefs.json"));
     fresh.load();
     return fresh.getInt(key, 0);
