@@ -30,7 +30,7 @@ void buildStartScene(World& world) {
       ui::makeText(world, root, "Tagline", "Every save counts.", {680.0f, 50.0f}, {0.0f, 60.0f}, 32);
   tagline.color = dialog_style::kBody;
 
-  Button& play = dialog_style::makeActionButton(world, root, "ContinueButton", "PLAY", {320.0f, 96.0f});
+  Button& play = dialog_style::makeActionButton(world, root, "ContinueButton", "CONTINUE", {360.0f, 96.0f});
   play.getComponent<RectTransform>()->setAnchoredPosition({0.0f, -110.0f});
   play.gameObject().transform().find("Text")->gameObject().getComponent<Text>()->fontSize = 40;
   play.gameObject().setActive(false);
