@@ -24,6 +24,9 @@ std::optional<int> parseAppOptions(int argc, char** argv, AppOptions& out) {
       ->check(CLI::IsMember({"house", "fail", "none"}));
   cli.add_flag("--test-buttons", out.testButtons,
                "Put the NEXT SHOT and END MATCH test controls into the match");
+  cli.add_option("--audio", out.audio,
+                 "Sound output: mixer (SDL_mixer; headless runs then keep to real time) or null (silent)")
+      ->check(CLI::IsMember({"mixer", "null"}));
   cli.add_option(
          "--soak", out.soak,
          "Measure: play this many penalties per cup level headless (the keeper is --autoplay's, or one "

@@ -20,6 +20,8 @@ struct AppOptions {
   std::string ads = "house";
   /// The match scene's NEXT SHOT and END MATCH controls, for development.
   bool testButtons = false;
+  /// "mixer" or "null"; empty: the mixer in a window, the silent recorder headless.
+  std::string audio;
   /// Playability measurement: this many penalties per cup level, then a table of outcomes (0: off).
   int soak = 0;
   /// The one cup level to measure (-1: levels 0 to 4).

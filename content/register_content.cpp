@@ -4,10 +4,10 @@
 #include <string_view>
 
 #include "content/documents.h"
+#include "content/audio/sound_bank.h"
 #include "content/flags.h"
-#include "content/match_sounds.h"
+#include "content/glove_designs.h"
 #include "content/match_sprites.h"
-#include "content/sounds.h"
 #include "content/sprites.h"
 #include "engine/core/assets.h"
 #include "engine/core/resources.h"
@@ -24,9 +24,9 @@ void registerContent() {
   content::registerSprites();
   content::registerSounds();
   content::registerMatchSprites();
-  content::registerMatchSounds();
   content::registerFlags();
   content::registerDocuments();
+  content::registerGloveDesigns();
 }
 
 }  // namespace sh
