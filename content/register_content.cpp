@@ -3,8 +3,8 @@
 #include <memory>
 #include <string_view>
 
-#include "content/documents.h"
 #include "content/audio/sound_bank.h"
+#include "content/documents.h"
 #include "content/flags.h"
 #include "content/glove_designs.h"
 #include "content/match_sprites.h"
