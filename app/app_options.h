@@ -18,6 +18,8 @@ struct AppOptions {
   std::string screenshot;
   std::string trace;
   std::string ads = "house";
+  /// The match scene's NEXT SHOT and END MATCH controls, for development.
+  bool testButtons = false;
   /// "mixer" or "null"; empty: the mixer in a window, the silent recorder headless.
   std::string audio;
   /// Playability measurement: this many penalties per cup level, then a table of outcomes (0: off).

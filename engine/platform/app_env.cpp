@@ -1,6 +1,7 @@
 #include "engine/platform/app_env.h"
 
 #include <cassert>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
@@ -14,6 +15,7 @@ struct Env {
   std::unique_ptr<Preferences> prefs;
   bool quit = false;
   int exitCode = 0;
+  std::set<std::string> flags;
 };
 Env& env() {
   static Env e;
@@ -35,6 +37,17 @@ void AppEnv::configure(const std::string& dataDir) {
   e.prefs->load();
   e.quit = false;
   e.exitCode = 0;
+}
+
+void AppEnv::setFlag(const std::string& name, bool on) {
+  if (on)
+    env().flags.insert(name);
+  else
+    env().flags.erase(name);
+}
+
+bool AppEnv::flag(const std::string& name) {
+  return env().flags.count(name) > 0;
 }
 
 bool AppEnv::configured() {

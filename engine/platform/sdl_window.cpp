@@ -157,6 +157,10 @@ void SdlWindow::pumpEvents(World& world) {
         if (e.motion.which != SDL_TOUCH_MOUSEID)
           world.input().pointerMove(fromTop(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
         break;
+      case SDL_MOUSEWHEEL:
+        world.input().pointerScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                                : e.wheel.preciseY);
+        break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
