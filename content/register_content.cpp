@@ -8,6 +8,7 @@
 #include "content/match_sprites.h"
 #include "content/sounds.h"
 #include "content/sprites.h"
+#include "content/tutorial_sprites.h"
 #include "engine/core/assets.h"
 #include "engine/core/resources.h"
 
@@ -25,6 +26,7 @@ void registerContent() {
   content::registerMatchSprites();
   content::registerMatchSounds();
   content::registerFlags();
+  content::registerTutorialSprites();
 }
 
 }  // namespace sh

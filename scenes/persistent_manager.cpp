@@ -9,6 +9,7 @@
 #include "game/game_state/options_menu.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/shop/shop_panel.h"
+#include "scenes/how_to_play_panel.h"
 #include "scenes/scene_builders.h"
 #include "scenes/ui_layout.h"
 
@@ -78,10 +79,7 @@ void buildOptionsPanel(World& world, PauseManagerPersistent& m, GameObject& root
 }
 
 void buildPanels(World& world, PauseManagerPersistent& m, GameObject& root) {
-  GameObject& howTo = panel(world, root, "HowToPlayPanel", {900.0f, 560.0f});
-  ui::makeText(world, howTo, "Title", "HOW TO PLAY", {800.0f, 60.0f}, {0.0f, 230.0f}, 40);
-  howTo.setActive(false);
-  m.howToPlayPanel = howTo;
+  m.howToPlayPanel = buildHowToPlayPanel(world, m, root);
 
   GameObject& shop = panel(world, root, "ShopPanel", {1000.0f, 600.0f});
   shop.addComponent<ShopPanel>();
