@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/scene_names.h"
 #include "game/menus/team_selection.h"
 
 namespace sh {
@@ -81,14 +82,14 @@ void Autoplayer::pickTeam() {
 void Autoplayer::navigate() {
   if (sceneFrame_ < kSettleFrames || idleFrames_ < kSettleFrames) return;
   const std::string& s = scene_;
-  if (s == "Main Menu") {
+  if (s == kMainMenuScene) {
     tapButton("PlayButton");
-  } else if (s == "Team Selection") {
+  } else if (s == kTeamSelectionScene) {
     pickTeam();
     if (!fingerDown_) tapButton("NextButton");
-  } else if (s == "Match Intro" || s == "Match Result") {
+  } else if (s == kMatchIntroScene || s == kMatchResultScene) {
     tapButton("NextButton");
-  } else if (s == "Action") {
+  } else if (s == kActionScene) {
     tapButton("AfterMatchNextButton");
   }
 }
@@ -107,7 +108,7 @@ void Autoplayer::platformEvents() {
     return;
   }
   if (sceneFrame_ > 2 && idleFrames_ > 2 && dismissPopups()) return;
-  if (scene_ == "Action" && settings_.keeper) {
+  if (scene_ == kActionScene && settings_.keeper) {
     FingerAction a = keeper_->step(world_, finger_);
     if (a.kind == FingerAction::Press) {
       press(a.at);

@@ -16,6 +16,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/app_env.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/scene_names.h"
 #include "services/ads/mobile_ads.h"
 
 namespace sh {
@@ -32,7 +33,7 @@ class LevelLock : public System {
  public:
   LevelLock(World& world, int level) : world_(world), level_(level) {}
   void platformEvents() override {
-    if (world_.activeScene().name != "Match Intro") return;
+    if (world_.activeScene().name != kMatchIntroScene) return;
     auto* m = world_.findObjectOfType<PauseManagerPersistent>();
     if (!m || m->gameLevel == level_) return;
     m->gameLevel = level_;
@@ -117,7 +118,7 @@ Tally soakLevel(const AppOptions& options, int level) {
       const std::string& now = world.activeScene().name;
       if (now != scene) {
         scene = now;
-        if (scene == "Match Result")
+        if (scene == kMatchResultScene)
           if (auto* m = world.findObjectOfType<PauseManagerPersistent>()) {
             ++tally.matches;
             if (m->ourGoals > m->opponentGoals) ++tally.won;

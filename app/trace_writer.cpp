@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/scene_names.h"
 #include "game/match/action_manager.h"
 #include "game/match/ball.h"
 #include "game/match/goalkeeper.h"
@@ -12,7 +13,7 @@
 namespace sh {
 namespace {
 
-constexpr const char* kMatchScene = "Action";
+constexpr const char* kMatchScene = kActionScene;
 
 template <class T>
 T* componentOn(World& world, const char* object) {

@@ -2,12 +2,15 @@
 // and the load of "Action" that every penalty makes.
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "app/game_runtime.h"
 #include "engine/core/log.h"
 #include "engine/platform/app_env.h"
+#include "engine/platform/atomic_file.h"
 #include "game/game_state/pause_manager_persistent.h"
 
 namespace sh {
@@ -56,10 +59,20 @@ BENCHMARK(BM_ActionFrame);
 
 void BM_ActionSceneLoad(benchmark::State& state) {
   Match match;
+  // Syncs to disk that the frame thread waits for; the preference writer's own thread is not counted.
+  std::atomic<int> frameThreadSyncs{0};
+  const std::thread::id frameThread = std::this_thread::get_id();
+  setWriteFault([&](WriteStep step, const std::string&) {
+    const bool sync = step == WriteStep::Sync || step == WriteStep::SyncDirectory;
+    if (sync && std::this_thread::get_id() == frameThread) ++frameThreadSyncs;
+    return 0;
+  });
   for (auto _ : state) {
     match.world().loadScene("Action");
     match.world().flushPending();
   }
+  setWriteFault(nullptr);
+  state.counters["frame_thread_fsyncs"] = frameThreadSyncs.load();
 }
 BENCHMARK(BM_ActionSceneLoad)->Unit(benchmark::kMillisecond);
 

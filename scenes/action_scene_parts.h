@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "game/match/match_layout.h"
 
 namespace sh {
 
@@ -21,9 +22,8 @@ namespace action {
 
 // Where things stand; the penalty itself is placed by the ball at the start of each shot.
 //
-// The player keeps goal, so the match camera stands behind the goal looking out at the taker, at
-// z = 65 where the director's orientation watch puts it at every penalty anyway.
-inline constexpr glm::vec3 kCameraPosition{0.0f, 2.6f, 65.0f};
+// The player keeps goal, so the match camera stands behind the goal looking out at the taker.
+inline constexpr glm::vec3 kCameraPosition{0.0f, 2.6f, match::kCameraZ};
 inline constexpr glm::vec3 kCameraLooksAt{0.0f, 0.8f, 40.0f};
 inline constexpr float kCameraFieldOfView = 40.0f;
 /// The keeper's plane, just in front of the goal line; the dive marker moves on it.

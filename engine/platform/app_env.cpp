@@ -2,10 +2,14 @@
 
 #include <cassert>
 
+#include "engine/core/log.h"
+#include "engine/platform/atomic_file.h"
+
 namespace sh {
 namespace {
 struct Env {
   std::string dataDir;
+  std::shared_ptr<FileWriter> writer;
   std::unique_ptr<Preferences> prefs;
   bool quit = false;
   int exitCode = 0;
@@ -17,11 +21,18 @@ Env& env() {
 }  // namespace
 
 void AppEnv::configure(const std::string& dataDir) {
-  env().dataDir = dataDir;
-  env().prefs = std::make_unique<Preferences>(dataDir + "/prefs.json");
-  env().prefs->load();
-  env().quit = false;
-  env().exitCode = 0;
+  Env& e = env();
+  // What the previous configuration handed over lands before its store goes, and before the sweep
+  // below could take one of its temporary files for a leftover.
+  if (e.writer) e.writer->flush();
+  if (!e.writer) e.writer = makeFileWriter();
+  if (const int removed = removeStaleTempFiles(dataDir))
+    Log::info("Removed " + std::to_string(removed) + " temporary files of interrupted saves from " + dataDir);
+  e.dataDir = dataDir;
+  e.prefs = std::make_unique<Preferences>(dataDir + "/prefs.json", e.writer);
+  e.prefs->load();
+  e.quit = false;
+  e.exitCode = 0;
 }
 
 bool AppEnv::configured() {
@@ -49,8 +60,13 @@ int AppEnv::exitCode() {
   return env().exitCode;
 }
 
+bool AppEnv::flushToDisk() {
+  if (!env().prefs) return true;
+  return env().prefs->saveAndWait();
+}
+
 void AppEnv::shutdown() {
-  if (env().prefs) env().prefs->save();
+  flushToDisk();
 }
 
 }  // namespace sh

@@ -9,7 +9,8 @@ namespace sh {
 // What the running app offers the game: its data directory, the preference store and the way out.
 class AppEnv {
  public:
-  /// Points the app at `dataDir` (no trailing separator) and loads the preferences kept there.
+  /// Points the app at `dataDir` (no trailing separator), clears away what killed writes left there and
+  /// loads the preferences kept there.
   static void configure(const std::string& dataDir);
   static bool configured();
   static const std::string& persistentDataPath();
@@ -19,7 +20,10 @@ class AppEnv {
   static void requestQuit(int exitCode = 0);
   static bool quitRequested();
   static int exitCode();
-  /// Writes unsaved preferences; the loop calls it when the app ends.
+  /// Writes unsaved preferences and waits for every write on its way: the app may not come back (it
+  /// went to the background or lost focus). False when something could not be written.
+  static bool flushToDisk();
+  /// flushToDisk(); the loop calls it when the app ends.
   static void shutdown();
 };
 

@@ -1,5 +1,6 @@
 #include "engine/platform/preferences.h"
 
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -28,13 +29,66 @@ std::optional<int> asInt32(const json& v) {
   return std::nullopt;
 }
 
+struct TooDeep {};
+
+// Stops the parse of a file nested too deep, before anything recursive (a dump, a walk) meets it.
+bool limitDepth(int depth, json::parse_event_t event, json&) {
+  const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+  if (opens && depth >= Preferences::kMaxDepth) throw TooDeep{};
+  return true;
+}
+
+std::string quoted(const std::string& text, size_t limit) {
+  // Escaping only lengthens, so the first limit + 8 bytes show at least as much as fits.
+  return json(text.substr(0, limit + 8)).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+// Appends the value as compact JSON (as dump() writes it) but stops soon after `limit` characters,
+// so a log line never serialises the whole of a big value.
+void appendPreview(const json& v, size_t limit, std::string& out) {
+  if (out.size() > limit) return;
+  if (v.is_array() || v.is_object()) {
+    out += v.is_array() ? '[' : '{';
+    bool first = true;
+    for (auto it = v.begin(); it != v.end() && out.size() <= limit; ++it) {
+      if (!first) out += ',';
+      first = false;
+      if (v.is_object()) out += quoted(it.key(), limit) + ":";
+      appendPreview(*it, limit, out);
+    }
+    out += v.is_array() ? ']' : '}';
+  } else if (v.is_string()) {
+    out += quoted(v.get_ref<const std::string&>(), limit);
+  } else {
+    out += v.dump();
+  }
+}
+
+std::string preview(const json& v) {
+  constexpr size_t kShown = 40;
+  std::string shown;
+  appendPreview(v, kShown, shown);
+  if (shown.size() > kShown) shown = shown.substr(0, kShown) + "...";
+  return shown;
+}
+
 }  // namespace
 
-Preferences::Preferences(std::string filePath) : filePath_(std::move(filePath)) {}
+struct Preferences::WriteState {
+  std::atomic<bool> failed{false};
+};
+
+Preferences::Preferences(std::string filePath, std::shared_ptr<FileWriter> writer)
+    : filePath_(std::move(filePath)),
+      writer_(writer ? std::move(writer) : std::make_shared<SyncFileWriter>()),
+      writeState_(std::make_shared<WriteState>()) {}
 
 void Preferences::load() {
+  // A write still on its way would land after the read and undo it.
+  writer_->flush();
   values_.clear();
-  dirty_ = false;
+  changed_ = false;
+  writeState_->failed = false;
   if (!fileExists(filePath_)) return;
 
   auto keepAside = [this](const std::string& reason) {
@@ -44,16 +98,19 @@ void Preferences::load() {
   };
 
   std::string readError;
-  const auto bytes = readFileBytes(filePath_, &readError);
+  const auto bytes = readFileBytes(filePath_, &readError, kMaxFileBytes);
   if (!bytes) {
     keepAside(readError);
     return;
   }
   json root;
   try {
-    root = json::parse(bytes->begin(), bytes->end());
+    root = json::parse(bytes->begin(), bytes->end(), limitDepth);
   } catch (const json::exception& e) {
     keepAside(e.what());
+    return;
+  } catch (const TooDeep&) {
+    keepAside("nested deeper than " + std::to_string(kMaxDepth) + " levels");
     return;
   }
   if (!root.is_object()) {
@@ -68,9 +125,7 @@ void Preferences::load() {
     } else if (const auto i = asInt32(value)) {
       values_[key] = *i;
     } else {
-      std::string shown = value.dump();
-      if (shown.size() > 40) shown = shown.substr(0, 40) + "...";
-      Log::error("Preferences file " + filePath_ + ": key \"" + key + "\" holds " + shown +
+      Log::error("Preferences file " + filePath_ + ": key \"" + key + "\" holds " + preview(value) +
                  ", which is neither a 32-bit integer nor a string; it reads as its default");
       skipped = true;
     }
@@ -79,7 +134,7 @@ void Preferences::load() {
     // Keep the original for inspection and put the readable keys back at once, so the file on disk
     // does not go on holding values the game cannot read.
     keepAside("some values were skipped");
-    dirty_ = true;
+    changed_ = true;
     save();
   }
 }
@@ -98,14 +153,19 @@ std::string Preferences::getString(const std::string& key, const std::string& de
   return v ? *v : def;
 }
 
+void Preferences::set(const std::string& key, Value value) {
+  const auto it = values_.find(key);
+  if (it != values_.end() && it->second == value) return;
+  values_[key] = std::move(value);
+  changed_ = true;
+}
+
 void Preferences::setInt(const std::string& key, int value) {
-  values_[key] = value;
-  dirty_ = true;
+  set(key, value);
 }
 
 void Preferences::setString(const std::string& key, const std::string& value) {
-  values_[key] = value;
-  dirty_ = true;
+  set(key, value);
 }
 
 bool Preferences::hasKey(const std::string& key) const {
@@ -113,16 +173,20 @@ bool Preferences::hasKey(const std::string& key) const {
 }
 
 void Preferences::deleteKey(const std::string& key) {
-  if (values_.erase(key) > 0) dirty_ = true;
+  if (values_.erase(key) > 0) changed_ = true;
 }
 
 void Preferences::deleteAll() {
   values_.clear();
-  dirty_ = true;
+  changed_ = true;
+}
+
+bool Preferences::dirty() const {
+  return changed_ || writeState_->failed;
 }
 
 bool Preferences::save() {
-  if (!dirty_) return true;
+  if (!dirty()) return true;
   json root = json::object();
   for (const auto& [key, value] : values_) {
     if (const int* i = std::get_if<int>(&value)) {
@@ -132,14 +196,21 @@ bool Preferences::save() {
     }
   }
   // Bytes that are not UTF-8 are written as U+FFFD rather than making every later save fail.
-  const std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-  std::string error;
-  if (!writeFileAtomic(filePath_, text, &error)) {
-    Log::error("Cannot save preferences to " + filePath_ + ": " + error);
-    return false;
-  }
-  dirty_ = false;
-  return true;
+  std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  changed_ = false;
+  writeState_->failed = false;
+  writer_->write(filePath_, std::move(text),
+                 [state = writeState_, path = filePath_](bool ok, const std::string& error) {
+                   if (!ok) Log::error("Cannot save preferences to " + path + ": " + error);
+                   state->failed = !ok;
+                 });
+  return !writeState_->failed;
+}
+
+bool Preferences::saveAndWait() {
+  save();
+  writer_->flush();
+  return !writeState_->failed;
 }
 
 }  // namespace sh

@@ -158,10 +158,18 @@ void SdlWindow::pumpEvents(World& world) {
         break;
       case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.queueFocus(true);
-        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.queueFocus(false);
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          world.queueFocus(false);
+          // An app out of sight may be ended without another frame: its data goes to disk now.
+          AppEnv::flushToDisk();
+        }
         break;
       case SDL_APP_WILLENTERBACKGROUND:
         world.queuePause(true);
+        AppEnv::flushToDisk();
+        break;
+      case SDL_APP_TERMINATING:
+        AppEnv::flushToDisk();
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         world.queuePause(false);

@@ -1,12 +1,13 @@
 #include "game/ads/init.h"
 
 #include "engine/core/world.h"
+#include "game/game_state/scene_names.h"
 
 namespace sh {
 
 void Init::start() {
   world().time().timeScale = 1.0f;
-  world().loadScene("Main Menu");
+  world().loadScene(kMainMenuScene);
 }
 
 }  // namespace sh

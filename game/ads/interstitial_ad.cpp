@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/scene_names.h"
 #include "services/ads/ad_units.h"
 
 namespace sh {
@@ -79,7 +80,8 @@ void InterstitialAd::Silence(bool silence) {
   Log::info(std::string("Focus status changed: ") + (silence ? "True" : "False"));
   AudioListener::pause = silence;
   AudioListener::volume = silence ? 0.0f : 1.0f;
-  if (silence && world().activeScene().name == "Action") PauseManagerPersistent::Instance()->SelectorPause();
+  if (silence && world().activeScene().name == kActionScene)
+    PauseManagerPersistent::Instance()->SelectorPause();
 }
 
 }  // namespace sh

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/scene_names.h"
 #include "game/game_state/shirt_numbers.h"
 
 namespace sh {
@@ -21,11 +22,11 @@ void PauseManagerPersistent::OnSceneLoaded(const SceneInfo& scene, LoadSceneMode
   if (soundtrack && !soundtrack->isPlaying()) soundtrack->play();
 
   const std::string& name = scene.name;
-  if (name == "Team Selection") {
+  if (name == kTeamSelectionScene) {
     opponentTeamIndex = 0;
     gameLevel = 0;
     setShown(backButton, true);
-  } else if (name == "Match Intro") {
+  } else if (name == kMatchIntroScene) {
     setShown(backButton, true);
     setShown(nextButton, true);
     shotNum = 0;
@@ -35,13 +36,13 @@ void PauseManagerPersistent::OnSceneLoaded(const SceneInfo& scene, LoadSceneMode
     ShirtNumbers numbers = shuffleShirtNumbers(world().random());
     ourTeamShooters.assign(numbers.ours.begin(), numbers.ours.end());
     oppTeamShooters.assign(numbers.theirs.begin(), numbers.theirs.end());
-  } else if (name == "Main Menu") {
+  } else if (name == kMainMenuScene) {
     changeOtherCanvases(true);
     if (shopButton)
       if (Button* b = shopButton->getComponent<Button>()) b->interactable = true;
-  } else if (name == "Action") {
+  } else if (name == kActionScene) {
     setShown(stadiumMenu, false);
-  } else if (name == "Match Result") {
+  } else if (name == kMatchResultScene) {
     setShown(stadiumMenu, true);
     setShown(nextButton, true);
   }
@@ -50,13 +51,13 @@ void PauseManagerPersistent::OnSceneLoaded(const SceneInfo& scene, LoadSceneMode
 void PauseManagerPersistent::NextScene() {
   world().time().timeScale = 1.0f;
   const SceneInfo& active = world().activeScene();
-  if (active.name == "Team Selection") initiateCup();
-  if (active.name == "Match Result") {
+  if (active.name == kTeamSelectionScene) initiateCup();
+  if (active.name == kMatchResultScene) {
     if (ourGoals < opponentGoals || gameLevel >= levelsNum - 1) {
-      world().loadScene("Main Menu");
+      world().loadScene(kMainMenuScene);
     } else {
       ++gameLevel;
-      world().loadScene("Match Intro");
+      world().loadScene(kMatchIntroScene);
     }
     return;
   }
@@ -71,7 +72,7 @@ void PauseManagerPersistent::PreviousScene() {
 void PauseManagerPersistent::backToMenu() {
   world().time().timeScale = 1.0f;
   setShown(stadiumMenu, true);
-  world().loadScene("Main Menu");
+  world().loadScene(kMainMenuScene);
 }
 
 void PauseManagerPersistent::GoToTheShop() {

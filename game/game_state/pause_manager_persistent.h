@@ -8,6 +8,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/world.h"
 #include "game/game_state/generic_singleton_class.h"
+#include "game/game_state/play_stats.h"
 #include "game/game_state/team_table.h"
 
 namespace sh {
@@ -70,8 +71,8 @@ class PauseManagerPersistent : public GenericSingletonClass<PauseManagerPersiste
   Ref<AudioSource> soundtrack;
   std::vector<Ref<AudioSource>> allAudioSources;
   Ref<Text> soundStatusText;
-  int32_t playStatsDimension = 10;
-  std::vector<int32_t> playStats = std::vector<int32_t>(10, 0);
+  int32_t playStatsDimension = static_cast<int32_t>(kPlayStatsDimension);
+  std::vector<int32_t> playStats = std::vector<int32_t>(kPlayStatsDimension, 0);
   std::vector<int32_t> newUnlockedTeams;
   std::vector<int32_t> ourTeamShooters;
   std::vector<int32_t> oppTeamShooters;

@@ -6,6 +6,7 @@
 #include "engine/platform/atomic_file.h"
 #include "game/game_state/cup_draw.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/pref_keys.h"
 #include "game/game_state/statistics_file.h"
 #include "game/game_state/team_unlocking.h"
 #include "game/shop/shop_panel.h"
@@ -29,13 +30,13 @@ void PauseManagerPersistent::loadTeams() {
 }
 
 void PauseManagerPersistent::loadPrefs() {
-  Preferences& prefs = AppEnv::prefs();
-  myGloveIndex = prefs.getInt("myGloveIndexSaved", 0);
-  glovesStatus = prefs.getString("glovesStatusGkpW", "10000000000000000000");
-  soundStatus = prefs.getInt("soundStatus", 1) == 1;
-  tutorialShown = prefs.getInt("tutorialShown", 0) == 1;
-  hideShotIndicator = prefs.getInt("hideShotIndicator", 0) == 1;
-  myCoins = prefs.getInt("myCoins", 0);
+  using namespace pref_keys;
+  myGloveIndex = readPref(kMyGloveIndexSaved);
+  glovesStatus = readPref(kGlovesStatusGkpW);
+  soundStatus = readPref(kSoundStatus) == 1;
+  tutorialShown = readPref(kTutorialShown) == 1;
+  hideShotIndicator = readPref(kHideShotIndicator) == 1;
+  myCoins = readPref(kMyCoins);
 }
 
 std::string PauseManagerPersistent::statisticsFilePath() {

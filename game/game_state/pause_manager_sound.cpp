@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/pref_keys.h"
 
 namespace sh {
 namespace {
@@ -25,7 +26,7 @@ void PauseManagerPersistent::collectAudioSources() {
 }
 
 void PauseManagerPersistent::checkSound(bool soundSwitch) {
-  AppEnv::prefs().setInt("soundStatus", soundSwitch ? 1 : 0);
+  writePref(pref_keys::kSoundStatus, soundSwitch ? 1 : 0);
   AppEnv::prefs().save();
   if (soundStatusText) soundStatusText->text = std::string("SOUND: ") + (soundSwitch ? "ON" : "OFF");
   collectAudioSources();

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/game_state/play_stats.h"
+
 namespace sh {
 
 using TeamRow = std::vector<std::string>;
@@ -20,8 +22,8 @@ inline constexpr int kTeamKitFirstColumn = 5;
 inline constexpr int kTeamKitLastColumn = 10;
 inline constexpr int kTeamSkinMixColumn = 12;
 inline constexpr int kTeamColumns = 13;
-// Statistics 0..4 (cups won, matches played, goals, saves, matches won) can unlock a team.
-inline constexpr int kTeamUnlockStatCount = 5;
+// Statistics from cups won to matches won can unlock a team; they are the ones with requirement texts.
+inline constexpr int kTeamUnlockStatCount = static_cast<int>(PlayStat::MatchesWon) + 1;
 
 // Rows at every '\n', columns at every ',', empty pieces kept, nothing trimmed.
 TeamTable splitTeamTable(std::string_view text);

@@ -21,9 +21,11 @@
 #include "game/appearance/player_colorizing.h"
 #include "game/game_state/orientation.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/pref_keys.h"
 #include "game/match/defender.h"
 #include "game/match/display_glove.h"
 #include "game/match/fade.h"
+#include "game/match/match_layout.h"
 #include "services/ads/ad_units.h"
 
 namespace sh {
@@ -61,7 +63,7 @@ void ActionManager::start() {
 
   if (record.shotNum > 0) {
     record.tutorialShown = true;
-    AppEnv::prefs().setInt("tutorialShown", 1);
+    writePref(pref_keys::kTutorialShown, 1);
   }
   if (howToShootText) howToShootText->gameObject().setActive(false);
   if (howToSaveText) howToSaveText->gameObject().setActive(false);
@@ -132,11 +134,11 @@ Routine ActionManager::CheckForChange() {
     if (!*startPosition) *startPosition = mainCamera->transform().position();
     if (targetCamera) targetCamera->fieldOfView = mainCamera->fieldOfView;
   };
-  // Both orientations put the camera back at its start, pulled out to z = 65.
+  // Both orientations put the camera back at its start, pulled out to the match camera's depth.
   auto onChange = [this, startPosition](const std::string& now) {
     orientation = now;
     if (mainCamera && *startPosition)
-      mainCamera->transform().setPosition({(*startPosition)->x, (*startPosition)->y, 65.0f});
+      mainCamera->transform().setPosition({(*startPosition)->x, (*startPosition)->y, match::kCameraZ});
   };
   return orientationWatch(&orientation, 0.2f, everyCheck, onChange);
 }

@@ -10,13 +10,15 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/text.h"
+#include "game/ads/consented_ad_load.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/play_stats.h"
+#include "game/game_state/pref_keys.h"
 #include "game/match/action_manager.h"
 #include "game/match/ball.h"
 #include "game/match/display_glove.h"
 #include "game/match/fade.h"
 #include "game/match/shot_indicator.h"
-#include "services/ads/ad_request.h"
 #include "services/ads/ad_units.h"
 
 namespace sh {
@@ -70,16 +72,16 @@ Routine ActionManager::ScoredOrMissed(float time) {
     }
     if (record.hideShotIndicator) multiplier *= 2;
     record.myCoins += saveReward(record.gameLevel, multiplier, record.prizePerSaveBasic);
-    AppEnv::prefs().setInt("myCoins", record.myCoins);
+    writePref(pref_keys::kMyCoins, record.myCoins);
     AppEnv::prefs().save();
     flash(credits);
-    record.playStats[3] += 1;
+    countStat(record.playStats, PlayStat::SavesMade);
     record.consecutiveSaves += 1;
 
     if (record.consecutiveSaves > 2) {
       if (shotAnnouncement) shotAnnouncement->text += "\n! YOU SCORED !";
       record.ourGoals += 1;
-      record.playStats[2] += 1;
+      countStat(record.playStats, PlayStat::GoalsScored);
       goalScoredInThisShot = true;
       for (const Ref<GameObject>& glove : displayGloves)
         if (DisplayGlove* dg = glove ? glove->getComponent<DisplayGlove>() : nullptr) dg->tweenToResult();
@@ -123,14 +125,7 @@ Routine ActionManager::ScoredOrMissed(float time) {
   if (audienceFinalApplause) audienceFinalApplause->play();
   co_await wait::seconds(time);
 
-  AdRequest request;
-  request.addExtra("npa", "1");
-  if (myInterstitialAd) {
-    if (AppEnv::prefs().getInt("GDPR_Ads", 0) == 2)
-      myInterstitialAd->loadAd();
-    else
-      myInterstitialAd->loadAd(request);
-  }
+  if (myInterstitialAd) loadAdWithConsent(*myInterstitialAd);
   co_await wait::seconds(time);
 
   if (virtualCamera) virtualCamera->lookAt = objToFollowByCamera;

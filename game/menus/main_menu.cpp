@@ -5,6 +5,7 @@
 #include "engine/ui/text.h"
 #include "game/game_state/orientation.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/play_stats.h"
 
 namespace sh {
 namespace {
@@ -14,17 +15,17 @@ void replaceAll(std::string& s, const std::string& what, const std::string& with
     s.replace(at, what.size(), with);
 }
 
-std::string stat(const std::vector<int>& playStats, size_t i) {
-  return i < playStats.size() ? std::to_string(playStats[i]) : "0";
+std::string stat(const std::vector<int>& playStats, PlayStat s) {
+  return std::to_string(statValue(playStats, s));
 }
 
 }  // namespace
 
 std::string fillStatsInfo(const std::vector<int>& playStats) {
   std::string s = MainMenu::kStatsTemplate;
-  replaceAll(s, "#", stat(playStats, 0));
-  replaceAll(s, "$", stat(playStats, 1));
-  replaceAll(s, "^", stat(playStats, 3));
+  replaceAll(s, "#", stat(playStats, PlayStat::CupsWon));
+  replaceAll(s, "$", stat(playStats, PlayStat::MatchesPlayed));
+  replaceAll(s, "^", stat(playStats, PlayStat::SavesMade));
   return s;
 }
 

@@ -14,15 +14,12 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/play_stats.h"
+#include "game/game_state/pref_keys.h"
 #include "game/match/fade.h"
 
 namespace sh {
 namespace {
-
-constexpr size_t kCupsWon = 0;
-constexpr size_t kMatchesPlayed = 1;
-constexpr size_t kMatchesWon = 4;
-constexpr size_t kMatchesLost = 5;
 
 // The flag of a team; the store may hold it as a texture or as a sprite over one.
 std::shared_ptr<Texture> flagOf(int teamIndex) {
@@ -34,10 +31,6 @@ std::shared_ptr<Texture> flagOf(int teamIndex) {
 
 void setText(const Ref<Text>& label, const std::string& text) {
   if (label) label->text = text;
-}
-
-void count(std::vector<int32_t>& stats, size_t element) {
-  if (element < stats.size()) ++stats[element];
 }
 
 }  // namespace
@@ -83,7 +76,7 @@ void MatchIntro::startIntro() {
   if (showTutorialToggle) {
     if (m.gameLevel == 0) showTutorialToggle->setActive(true);
     m_Toggle = showTutorialToggle->getComponent<Toggle>();
-    if (m_Toggle) m_Toggle->setIsOn(AppEnv::prefs().getInt("tutorialShown", 0) == 0);
+    if (m_Toggle) m_Toggle->setIsOn(readPref(pref_keys::kTutorialShown) == 0);
     showTutorialToggle->setActive(false);
   }
   if (shotIndicatorToggle) {
@@ -94,18 +87,18 @@ void MatchIntro::startIntro() {
 
 void MatchIntro::startResult() {
   PauseManagerPersistent& m = *pManager;
-  count(m.playStats, kMatchesPlayed);
+  countStat(m.playStats, PlayStat::MatchesPlayed);
   setText(matchResult, std::to_string(m.ourGoals) + ":" + std::to_string(m.opponentGoals));
   if (m.ourGoals < m.opponentGoals) {
     setText(resultComment, "YOU LOST...");
-    count(m.playStats, kMatchesLost);
+    countStat(m.playStats, PlayStat::MatchesLost);
     requestRewardedAd();
     RewardedAdLoadedOK();
   } else {
-    count(m.playStats, kMatchesWon);
+    countStat(m.playStats, PlayStat::MatchesWon);
     if (m.gameLevel + 1 == m.levelsNum) {
       setText(resultComment, "YOU WON THE CUP!!!");
-      count(m.playStats, kCupsWon);
+      countStat(m.playStats, PlayStat::CupsWon);
       startRoutine(launchFireworks());
     } else {
       setText(resultComment, "YOU WON!!");

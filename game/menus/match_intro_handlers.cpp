@@ -8,21 +8,17 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/toggle.h"
+#include "game/ads/consented_ad_load.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/pref_keys.h"
+#include "game/game_state/scene_names.h"
 #include "game/menus/match_intro.h"
-#include "services/ads/ad_request.h"
 #include "services/ads/ad_units.h"
 
 namespace sh {
 
 void MatchIntro::requestRewardedAd() {
-  AdRequest request;
-  request.addExtra("npa", "1");
-  if (!myRewardedAd) return;
-  if (AppEnv::prefs().getInt("GDPR_Ads", 0) == 2)
-    myRewardedAd->loadAd();
-  else
-    myRewardedAd->loadAd(request);
+  if (myRewardedAd) loadAdWithConsent(*myRewardedAd);
 }
 
 void MatchIntro::RewardedAdLoadedOK() {
@@ -74,7 +70,7 @@ void MatchIntro::RewardSuccessTjStaGod() {
 
 void MatchIntro::MatchReplay() {
   showOverlay(true);
-  world().loadScene("Match Intro");
+  world().loadScene(kMatchIntroScene);
 }
 
 void MatchIntro::ToggleValueChanged(Toggle*) {
@@ -88,9 +84,8 @@ void MatchIntro::ShotIndToggleValueChanged(Toggle*) {
   if (!m_ShotIndHide) return;
   const bool on = m_ShotIndHide->isOn();
   if (PauseManagerPersistent* m = PauseManagerPersistent::Instance()) m->hideShotIndicator = on;
-  Preferences& prefs = AppEnv::prefs();
-  prefs.setInt("hideShotIndicator", on ? 1 : 0);
-  Log::info("Novi status indikatora shuta: " + std::to_string(prefs.getInt("hideShotIndicator", 0)));
+  writePref(pref_keys::kHideShotIndicator, on ? 1 : 0);
+  Log::info("Novi status indikatora shuta: " + std::to_string(readPref(pref_keys::kHideShotIndicator)));
 }
 
 }  // namespace sh

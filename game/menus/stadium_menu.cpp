@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/game_state/scene_names.h"
 
 namespace sh {
 
@@ -15,7 +16,7 @@ void StadiumMenu::awake() {
   // Registered in both cases; a destroyed duplicate's handler finds no object and does nothing.
   Ref<StadiumMenu> self(this);
   sceneLoadedHandler_ = world().addSceneLoadedHandler([self](const SceneInfo& scene, LoadSceneMode) {
-    if (self) self->showHideChildren(scene.name != "Action");
+    if (self) self->showHideChildren(scene.name != kActionScene);
   });
 }
 

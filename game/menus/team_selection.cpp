@@ -15,6 +15,7 @@
 #include "engine/ui/text.h"
 #include "game/game_state/orientation.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/pref_keys.h"
 #include "game/menus/button_grid.h"
 #include "game/menus/team_button.h"
 
@@ -35,15 +36,28 @@ void replaceAll(std::string& s, const std::string& what, const std::string& with
     s.replace(at, what.size(), with);
 }
 
+// By the statistic a locked team asks for; "match" takes "es" in the plural, the rest "s".
 struct RequirementKind {
+  PlayStat stat;
   const char* text;
+  const char* plural;
   const char* progressLabel;
 };
 constexpr RequirementKind kKinds[] = {
-    {"Win # cup", "Cups won so far: "},        {"Play # match", "Matches played so far: "},
-    {"Score # goal", "Goals scored so far: "}, {"Save # shot", "Saves made so far: "},
-    {"Win # match", "Matches won so far: "},   {"", ""},
+    {PlayStat::CupsWon, "Win # cup", "s", "Cups won so far: "},
+    {PlayStat::MatchesPlayed, "Play # match", "es", "Matches played so far: "},
+    {PlayStat::GoalsScored, "Score # goal", "s", "Goals scored so far: "},
+    {PlayStat::SavesMade, "Save # shot", "s", "Saves made so far: "},
+    {PlayStat::MatchesWon, "Win # match", "es", "Matches won so far: "},
+    {PlayStat::MatchesLost, "", "s", ""},
 };
+constexpr RequirementKind kUnknownKind{PlayStat::CupsWon, "", "s", ""};
+constexpr bool inStatOrder() {
+  for (size_t i = 0; i < std::size(kKinds); ++i)
+    if (indexOf(kKinds[i].stat) != i) return false;
+  return true;
+}
+static_assert(inStatOrder(), "the table is read by the statistic's index");
 
 }  // namespace
 
@@ -54,17 +68,17 @@ UnlockRequirement unlockRequirement(const TeamRow& row, const std::vector<int>& 
   if (k < 0) return out;
   const std::string& amount = column(row, kTeamUnlockAmountColumn);
   const int n = parseTeamInt(amount).value_or(0);
-  const bool known = k < static_cast<int>(std::size(kKinds));
-  std::string text = known ? kKinds[k].text : "";
-  if (n >= 2) text += (k == 1 || k == 4) ? "es" : "s";
+  const RequirementKind& kind = k < static_cast<int>(std::size(kKinds)) ? kKinds[k] : kUnknownKind;
+  std::string text = kind.text;
+  if (n >= 2) text += kind.plural;
   text += " to unlock.";
   replaceAll(text, "#", amount);
   std::erase(text, '\r');
   out.headline = std::move(text);
   out.hasProgress = true;
-  out.progress = known ? kKinds[k].progressLabel : "";
-  if (k < static_cast<int>(playStats.size()))
-    out.progress += std::to_string(playStats[static_cast<size_t>(k)]);
+  out.progress = kind.progressLabel;
+  if (std::optional<PlayStat> stat = playStatAt(k, playStats.size()))
+    out.progress += std::to_string(statValue(playStats, *stat));
   return out;
 }
 
@@ -73,7 +87,7 @@ void TeamSelection::start() {
   teamSelectButtonsArr.assign(static_cast<size_t>(std::max(numOfTeams, 0)), Ref<Button>());
   teamsArrLoc = m->teamsArr;
   if (bottomText) bottomText->text = "";
-  m->myTeamIndex = AppEnv::prefs().getInt(kSavedTeamKey, -1);
+  m->myTeamIndex = readPref(pref_keys::kMyTeamIndexSaved);
   previouslySelectedTeam = m->myTeamIndex;
   teamSelectionButtonsInitV2();
   startRoutine(CheckForChange());
@@ -179,7 +193,7 @@ void TeamSelection::PickTeam(int buttonID) {
   if (column(row, kTeamAvailabilityColumn) == "Unlocked") {
     Log::info("Selected team ID: " + std::to_string(buttonID));
     m->myTeamIndex = buttonID;
-    AppEnv::prefs().setInt(kSavedTeamKey, buttonID);
+    writePref(pref_keys::kMyTeamIndexSaved, buttonID);
     AppEnv::prefs().save();
     if (topText) topText->text = "YOU SELECTED: " + teamDisplayName(m->teamsArr, buttonID);
     if (bottomText) bottomText->text = "";

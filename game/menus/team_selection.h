@@ -16,8 +16,6 @@ class Text;
 // makes it the player's team for the coming cup, a locked one tells what opens it.
 class TeamSelection : public Component {
  public:
-  static constexpr const char* kSavedTeamKey = "myTeamIndexSaved";
-
   Ref<GameObject> canvas;
   Ref<Button> teamSelectButton;
   Ref<Button> teamSelectButtonClone;

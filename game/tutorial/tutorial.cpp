@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/scene_names.h"
 
 namespace sh {
 namespace {
@@ -48,7 +49,7 @@ void Tutorial::start() {
 
   // The player never shoots in the match, so a shooting lesson there would teach a control the
   // game does not have: both first shots teach saving.
-  if (world().activeScene().name == "Action" && !pManager->tutorialShown && pManager->shotNum <= 1)
+  if (world().activeScene().name == kActionScene && !pManager->tutorialShown && pManager->shotNum <= 1)
     tutMode = kDefendTut;
 
   if (tutMode == kShootTut)

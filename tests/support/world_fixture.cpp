@@ -3,6 +3,8 @@
 #include <unistd.h>
 #include <atomic>
 
+#include "engine/platform/app_env.h"
+
 namespace sh::test {
 
 TempDir::TempDir() {
@@ -15,6 +17,8 @@ TempDir::TempDir() {
 }
 
 TempDir::~TempDir() {
+  // A save still on its way would land in (or fail on) a folder that is going.
+  if (AppEnv::configured()) AppEnv::flushToDisk();
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
 }

@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
@@ -77,6 +78,50 @@ TEST_F(PreferencesTest, SaveWritesOnlyWhenSomethingChanged) {
   EXPECT_EQ(reopen().getInt("a", 0), 2);
 }
 
+// Counts what reaches the disk; writes at once.
+class CountingWriter : public FileWriter {
+ public:
+  void write(const std::string& path, std::string content, Done done) override {
+    ++writes;
+    inner_.write(path, std::move(content), std::move(done));
+  }
+  void flush() override {}
+  int writes = 0;
+
+ private:
+  SyncFileWriter inner_;
+};
+
+TEST_F(PreferencesTest, SettingTheValueAKeyHoldsIsNoChange) {
+  auto writer = std::make_shared<CountingWriter>();
+  Preferences p(file(), writer);
+  p.load();
+  p.setInt("soundStatus", 1);
+  p.setString("glovesStatusGkpW", "10");
+  ASSERT_TRUE(p.save());
+  ASSERT_EQ(writer->writes, 1);
+
+  // What every scene load does: the same values again, then a flush.
+  for (int i = 0; i < 3; ++i) {
+    p.setInt("soundStatus", 1);
+    p.setString("glovesStatusGkpW", "10");
+    p.deleteKey("absent");
+    EXPECT_FALSE(p.dirty());
+    EXPECT_TRUE(p.save());
+  }
+  EXPECT_EQ(writer->writes, 1);
+
+  // A new value, and the same digits under the other type, are changes.
+  p.setInt("soundStatus", 0);
+  EXPECT_TRUE(p.dirty());
+  p.save();
+  p.setString("soundStatus", "0");
+  EXPECT_TRUE(p.dirty());
+  p.save();
+  EXPECT_EQ(writer->writes, 3);
+  EXPECT_EQ(reopen().getString("soundStatus", ""), "0");
+}
+
 TEST_F(PreferencesTest, FailedSaveKeepsChangesForTheNextTry) {
   const std::string dir = path("later");
   Preferences p(dir + "/prefs.json");
@@ -141,6 +186,81 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     p.setInt("myCoins", 1);
     ASSERT_TRUE(p.save());
     EXPECT_EQ(reopen().getInt("myCoins", 0), 1);
+  }
+}
+
+std::string nested(int levels, const std::string& open, const std::string& close, const std::string& inner) {
+  std::string text;
+  text.reserve(levels * (open.size() + close.size()) + inner.size());
+  for (int i = 0; i < levels; ++i) text += open;
+  text += inner;
+  for (int i = 0; i < levels; ++i) text += close;
+  return text;
+}
+
+// Files that no store of ours writes: too deep to walk safely, too big to read at every start.
+TEST_F(PreferencesTest, FileTooDeepOrTooBigIsDamaged) {
+  const std::string keep = R"("myCoins": 5, )";
+  const std::string filler = R"(, "pad": ")";
+  auto ofSize = [&](size_t size) {
+    const std::string head = "{" + keep + filler.substr(2);
+    return head + std::string(size - head.size() - 2, 'x') + "\"}";
+  };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool damaged;
+  };
+  const int limit = Preferences::kMaxDepth;
+  const std::vector<Case> cases = {
+      {"arrays 70000 deep", "{" + keep + R"("a": )" + nested(70000, "[", "]", "") + "}", true},
+      {"objects 100000 deep", nested(100000, R"({"a": )", "}", "1"), true},
+      {"at the depth limit", "{" + keep + R"("a": )" + nested(limit - 1, "[", "]", "") + "}", false},
+      {"one past the depth limit", "{" + keep + R"("a": )" + nested(limit, "[", "]", "") + "}", true},
+      {"at the size limit", ofSize(Preferences::kMaxFileBytes), false},
+      {"one byte past the size limit", ofSize(Preferences::kMaxFileBytes + 1), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    writeRaw(file(), c.bytes);
+
+    LogCapture log;
+    const Preferences p = reopen();
+    if (c.damaged) {
+      ASSERT_EQ(log.errors(), 1);
+      EXPECT_NE(log.lines()[0].text.find("is damaged"), std::string::npos);
+      EXPECT_EQ(readRaw(file() + ".damaged"), c.bytes);
+      EXPECT_EQ(p.getInt("myCoins", 0), 0);
+    } else {
+      EXPECT_EQ(p.getInt("myCoins", 0), 5);
+    }
+  }
+}
+
+// The log shows the start of a value that cannot be read, as its JSON text, without writing out all of it.
+TEST_F(PreferencesTest, UnreadableValueIsShownByItsFirstCharacters) {
+  nlohmann::json wide = nlohmann::json::array();
+  for (int i = 0; i < 100000; ++i) wide.push_back(i);
+  const std::vector<nlohmann::json> values = {
+      nlohmann::json::parse(R"([1.5, true, null])"),
+      nlohmann::json::parse(R"({"b": "quo\"te", "a": [{}, []]})"),
+      nlohmann::json::parse(R"({"long key \u00e9 that goes on and on and on": 1})"),
+      nlohmann::json::parse(R"([["a string longer than the preview itself, by far"]])"),
+      wide,
+  };
+  for (const nlohmann::json& value : values) {
+    std::string expected = value.dump();
+    if (expected.size() > 40) expected = expected.substr(0, 40) + "...";
+    SCOPED_TRACE(expected);
+    writeRaw(file(), nlohmann::json{{"k", value}}.dump());
+    LogCapture log;
+    reopen();
+    ASSERT_GE(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].text,
+              "Preferences file " + file() + ": key \"k\" holds " + expected +
+                  ", which is neither a 32-bit integer nor a string; it reads as its default");
   }
 }
 

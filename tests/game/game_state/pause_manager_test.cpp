@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include "content/register_content.h"
 #include "engine/core/resources.h"
+#include "engine/platform/atomic_file.h"
 #include "game/game_state/game_vars.h"
 #include "tests/support/game_fixture.h"
 
@@ -49,6 +52,32 @@ TEST_F(ManagerTest, SecondLoadOfItsSceneKeepsTheFirstManager) {
   EXPECT_EQ(first->playStats[3], 9);
   // The copy ran none of the start-up sequence.
   EXPECT_EQ(log.count("There is no data saved for player statistics!"), loadsBefore);
+}
+
+TEST_F(ManagerTest, SceneLoadsWriteNoPreferencesUnlessSomethingChanged) {
+  boot();
+  AppEnv::flushToDisk();
+  std::atomic<int> writes{0};
+  setWriteFault([&](WriteStep step, const std::string& file) {
+    if (step == WriteStep::Open && file.find("prefs.json") != std::string::npos) ++writes;
+    return 0;
+  });
+  const int checksBefore = log.count("Check Sound Status Finished");
+  for (const char* next : {"Team Selection", "Main Menu", "Team Selection", "Main Menu"}) {
+    world().loadScene(next);
+    loop->runFrames(2);
+  }
+  AppEnv::flushToDisk();
+  EXPECT_EQ(writes, 0);
+  EXPECT_GE(log.count("Check Sound Status Finished") - checksBefore, 4);
+
+  manager().checkSound(false);
+  AppEnv::flushToDisk();
+  setWriteFault(nullptr);
+  EXPECT_EQ(writes, 1);
+  Preferences onDisk(dir.file("prefs.json"));
+  onDisk.load();
+  EXPECT_EQ(onDisk.getInt("soundStatus", 1), 0);
 }
 
 TEST(SingletonTest, BareManagerIsMadeOnceAndAskersShareIt) {
