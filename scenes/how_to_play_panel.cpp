@@ -48,13 +48,13 @@ const Shape kLandscape{
     .buttonLabel = {.fontSize = 30},
 };
 const Shape kPortrait{
-    .panel = {.size = {1200, 1560}},
-    .title = {.offset = {0, 680}, .size = {1100, 100}, .fontSize = 72},
-    .frame = {.offset = {0, 300}, .size = {1132, 642}},
-    .picture = {.offset = {0, 300}, .size = {1120, 630}},
-    .caption = {.offset = {0, -130}, .size = {1100, 180}, .fontSize = 62},
-    .dots = {.offset = {0, -300}, .size = {300, 30}, .scale = 2},
-    .button = {.offset = {0, -560}, .size = {520, 130}},
+    .panel = {.size = {1200, 1340}},
+    .title = {.offset = {0, 595}, .size = {1100, 100}, .fontSize = 72},
+    .frame = {.offset = {0, 205}, .size = {1132, 642}},
+    .picture = {.offset = {0, 205}, .size = {1120, 630}},
+    .caption = {.offset = {0, -215}, .size = {1100, 180}, .fontSize = 62},
+    .dots = {.offset = {0, -360}, .size = {300, 30}, .scale = 2},
+    .button = {.offset = {0, -520}, .size = {520, 130}},
     .buttonLabel = {.fontSize = 56},
 };
 

@@ -86,7 +86,7 @@ TEST_F(SlideShowTest, PanelLaysItselfOutAgainWhenTheScreenTurnsWhilePaused) {
 
   loop.setScreen(720, 1280);
   loop.runFrames(1);
-  EXPECT_GT(panel.sizeDelta().y, 2.0f * wide.y);  // the overlay keeps its width: a tall screen is long
+  EXPECT_GT(panel.sizeDelta().y, wide.y);  // the overlay keeps its width: a tall screen is long
   EXPECT_GT(caption.fontSize, wideFont);
   loop.setScreen(1280, 720);
   loop.runFrames(1);
