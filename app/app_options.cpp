@@ -22,6 +22,9 @@ std::optional<int> parseAppOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--trace", out.trace, "Write per-frame positions of the match as CSV");
   cli.add_option("--ads", out.ads, "How ads answer: house, fail or none")
       ->check(CLI::IsMember({"house", "fail", "none"}));
+  cli.add_option("--audio", out.audio,
+                 "Sound output: mixer (SDL_mixer; headless runs then keep to real time) or null (silent)")
+      ->check(CLI::IsMember({"mixer", "null"}));
   cli.add_option(
          "--soak", out.soak,
          "Measure: play this many penalties per cup level headless (the keeper is --autoplay's, or one "

@@ -18,6 +18,8 @@ struct AppOptions {
   std::string screenshot;
   std::string trace;
   std::string ads = "house";
+  /// "mixer" or "null"; empty: the mixer in a window, the silent recorder headless.
+  std::string audio;
   /// Playability measurement: this many penalties per cup level, then a table of outcomes (0: off).
   int soak = 0;
   /// The one cup level to measure (-1: levels 0 to 4).

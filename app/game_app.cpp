@@ -4,6 +4,7 @@
 #include <csignal>
 #include <thread>
 
+#include "app/audio_output.h"
 #include "app/game_runtime.h"
 #include "app/soak.h"
 #include "engine/core/log.h"
@@ -56,6 +57,8 @@ int runGame(const AppOptions& options) {
   if (window) drawing = makeWindowRendering(world, *window);
   runtime.start();
 
+  // A headless run that sounds keeps to the clock, or its sounds would pile up in a burst.
+  const bool realTime = !options.headless || usesMixer(options);
   long long frame = 0;
   auto next = std::chrono::steady_clock::now();
   auto last = next - std::chrono::microseconds(16667);
@@ -75,7 +78,7 @@ int runGame(const AppOptions& options) {
       writeScreenshot(world, options.screenshot);
     if (window) window->present();
     ++frame;
-    if (!options.headless) {
+    if (realTime) {
       // Never try to catch up after a slow frame: that would run frames in a burst.
       next = std::max(next + std::chrono::microseconds(16667), std::chrono::steady_clock::now());
       std::this_thread::sleep_until(next);

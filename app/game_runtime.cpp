@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "app/audio_output.h"
 #include "app/autoplay.h"
 #include "app/trace_writer.h"
 
@@ -28,7 +29,8 @@ struct GameRuntime::Services {
   AudioSystem audio;
   NullRenderBackend nullBackend;
   RenderSystem render;
-  explicit Services(World& w) : ui(w), render(w, nullBackend) {
+  Services(World& w, std::unique_ptr<AudioBackend> sound)
+      : ui(w), audio(std::move(sound)), render(w, nullBackend) {
     w.addSystem(ui);
     w.addSystem(physics);
     w.addSystem(animation);
@@ -41,7 +43,8 @@ struct GameRuntime::Services {
   std::unique_ptr<TraceWriter> trace;
 };
 
-GameRuntime::GameRuntime(const AppOptions& options) : services_(std::make_unique<Services>(world_)) {
+GameRuntime::GameRuntime(const AppOptions& options)
+    : services_(std::make_unique<Services>(world_, makeAudioBackend(options))) {
   if (options.seed) world_.random().seed(*options.seed);
   world_.screen().width = options.windowWidth;
   world_.screen().height = options.windowHeight;

@@ -1,5 +1,7 @@
 #include "content/flags.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -100,22 +102,44 @@ std::shared_ptr<Texture> flag(int index) {
   return t;
 }
 
-// A gold padlock: a shackle over a body with a keyhole.
+// A gold padlock: a steel shackle over a body with a keyhole, edges smoothed over 2 x 2 samples so
+// that it stays crisp from the team grid's small corner to the glove shop's larger one.
 std::shared_ptr<Texture> padlock() {
-  constexpr int kS = 32;
+  constexpr int kS = 64, kN = 2;
   auto t = blank(kPadlockTexture, kS, kS);
+  auto shade = [](float x, float y, uint32_t& rgb) {
+    const float bx = std::max(std::abs(x - 0.5f) - 0.28f, 0.0f),
+                by = std::max(std::abs(y - 0.69f) - 0.2f, 0.0f);
+    const float body = std::sqrt(bx * bx + by * by) - 0.06f;  // rounded corners
+    const float ring = std::abs(std::sqrt((x - 0.5f) * (x - 0.5f) + (y - 0.4f) * (y - 0.4f)) - 0.2f) - 0.065f;
+    const bool keyhole = std::sqrt((x - 0.5f) * (x - 0.5f) + (y - 0.64f) * (y - 0.64f)) < 0.07f ||
+                         (std::abs(x - 0.5f) < 0.03f && y > 0.64f && y < 0.8f);
+    if (body < 0.0f) {
+      rgb = body > -0.04f ? 0x8a6410 : keyhole ? 0x3a2a00 : y < 0.62f ? 0xf2c84b : 0xe0b030;
+      return true;
+    }
+    if (ring < 0.0f && y < 0.55f) {
+      rgb = ring > -0.03f ? 0x6e6e6e : 0xc8c8c8;
+      return true;
+    }
+    return false;
+  };
   for (int y = 0; y < kS; ++y)
     for (int x = 0; x < kS; ++x) {
-      const float dx = x + 0.5f - kS / 2.0f;
-      const float dy = y + 0.5f - 13.0f;
-      const float r2 = dx * dx + dy * dy;
-      const bool shackle = y < 14 && r2 <= 81.0f && r2 >= 36.0f;
-      const bool body = y >= 14 && y < 30 && x >= 6 && x < 26;
-      const bool keyhole = (x >= 15 && x < 17 && y >= 19 && y < 26);
-      if (body)
-        put(*t, x, y, keyhole ? 0x3a2a00 : 0xe0b030, 255);
-      else if (shackle)
-        put(*t, x, y, 0xb0b0b0, 255);
+      int hits = 0, r = 0, g = 0, b = 0;
+      for (int sy = 0; sy < kN; ++sy)
+        for (int sx = 0; sx < kN; ++sx) {
+          uint32_t rgb = 0;
+          if (!shade((x + (sx + 0.5f) / kN) / kS, (y + (sy + 0.5f) / kN) / kS, rgb)) continue;
+          ++hits;
+          r += static_cast<int>(rgb >> 16);
+          g += static_cast<int>((rgb >> 8) & 0xff);
+          b += static_cast<int>(rgb & 0xff);
+        }
+      if (!hits) continue;
+      const uint32_t mean = static_cast<uint32_t>(r / hits) << 16 | static_cast<uint32_t>(g / hits) << 8 |
+                            static_cast<uint32_t>(b / hits);
+      put(*t, x, y, mean, static_cast<uint8_t>(255 * hits / (kN * kN)));
     }
   return t;
 }

@@ -1,5 +1,8 @@
 #include "content/gloves.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/glove_designs.h"
 #include "content/match_props.h"
 #include "content/mesh_parts.h"
 #include "engine/render/material.h"
@@ -7,15 +10,30 @@
 namespace sh::content {
 namespace {
 
+// A unit box whose every face shows `uv` of the glove design, upright.
+std::shared_ptr<Mesh> partBox(GlovePart part) {
+  auto box = std::make_shared<Mesh>(*Mesh::box(glm::vec3(1.0f)));
+  const UvBox r = gloveUv(part);
+  // Box faces count v upwards; design textures are painted from the top row down.
+  for (glm::vec2& uv : box->uvs)
+    uv = {r.min.x + uv.x * (r.max.x - r.min.x), r.max.y - uv.y * (r.max.y - r.min.y)};
+  return box;
+}
+
+void addPart(MeshBuilder& b, GlovePart part, glm::vec3 centre, glm::vec3 size) {
+  b.add(0, *partBox(part), glm::scale(glm::translate(glm::mat4(1.0f), centre), size));
+}
+
 // Palm towards +z, fingers up, thumb towards the pair's centre (+x in the glove's frame before its
 // half turn, for a glove on the -x side).
 std::shared_ptr<Mesh> gloveMesh() {
   MeshBuilder b;
-  b.box(0, {0.0f, 0.0f, 0.0f}, {0.15f, 0.15f, 0.06f});    // palm
-  b.box(0, {0.0f, -0.11f, 0.0f}, {0.13f, 0.08f, 0.07f});  // cuff
+  addPart(b, GlovePart::Hand, {0.0f, 0.0f, 0.0f}, {0.15f, 0.15f, 0.06f});
+  addPart(b, GlovePart::Cuff, {0.0f, -0.11f, 0.0f}, {0.13f, 0.08f, 0.07f});
   for (int f = 0; f < 4; ++f)
-    b.box(0, {-0.055f + 0.037f * static_cast<float>(f), 0.12f, 0.0f}, {0.034f, 0.1f, 0.05f});
-  b.box(0, {0.09f, 0.02f, 0.01f}, {0.04f, 0.09f, 0.045f});  // thumb
+    addPart(b, static_cast<GlovePart>(static_cast<int>(GlovePart::Finger0) + f),
+            {-0.055f + 0.037f * static_cast<float>(f), 0.12f, 0.0f}, {0.034f, 0.1f, 0.05f});
+  addPart(b, GlovePart::Thumb, {0.09f, 0.02f, 0.01f}, {0.04f, 0.09f, 0.045f});
   return b.build("Glove");
 }
 

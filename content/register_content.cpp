@@ -3,10 +3,10 @@
 #include <memory>
 #include <string_view>
 
+#include "content/audio/sound_bank.h"
 #include "content/flags.h"
-#include "content/match_sounds.h"
+#include "content/glove_designs.h"
 #include "content/match_sprites.h"
-#include "content/sounds.h"
 #include "content/sprites.h"
 #include "content/tutorial_sprites.h"
 #include "engine/core/assets.h"
@@ -24,8 +24,8 @@ void registerContent() {
   content::registerSprites();
   content::registerSounds();
   content::registerMatchSprites();
-  content::registerMatchSounds();
   content::registerFlags();
+  content::registerGloveDesigns();
   content::registerTutorialSprites();
 }
 

@@ -1,4 +1,5 @@
 // The aim point and its zone, the keeper's dive marker and the player's gloves.
+#include "content/glove_designs.h"
 #include "content/gloves.h"
 #include "content/match_props.h"
 #include "content/pitch_layout.h"
@@ -12,6 +13,7 @@
 #include "game/match/gloves_follow.h"
 #include "game/match/one_glove.h"
 #include "game/match/target.h"
+#include "game/shop/glove_core.h"
 #include "scenes/action_scene_parts.h"
 
 namespace sh::action {
@@ -80,6 +82,9 @@ void buildGloves(World& world, Scene& s) {
     OneGlove& one = glove.addComponent<OneGlove>();
     one.gloveID = side;
     one.Ball = s.ball;
+    GloveCore& looks = glove.transform().find("GloveMesh")->gameObject().addComponent<GloveCore>();
+    for (int g = 0; g < kGloveDesignCount; ++g)
+      looks.gloveTextures.push_back(Resources::load<Texture>(gloveDesignPath(g)));
   }
   // In front of the palms, the width of the pair: a ball meeting the gloves squarely is in it first.
   pair.catchZone->tag = "CatchTheBall";

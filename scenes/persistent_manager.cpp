@@ -8,9 +8,11 @@
 #include "engine/ui/ui_factory.h"
 #include "game/game_state/options_menu.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/menus/click_sound.h"
 #include "game/shop/shop_panel.h"
 #include "scenes/how_to_play_panel.h"
 #include "scenes/scene_builders.h"
+#include "scenes/shop_panel_scene.h"
 #include "scenes/ui_layout.h"
 
 namespace sh {
@@ -81,12 +83,6 @@ void buildOptionsPanel(World& world, PauseManagerPersistent& m, GameObject& root
 void buildPanels(World& world, PauseManagerPersistent& m, GameObject& root) {
   m.howToPlayPanel = buildHowToPlayPanel(world, m, root);
 
-  GameObject& shop = panel(world, root, "ShopPanel", {1000.0f, 600.0f});
-  shop.addComponent<ShopPanel>();
-  ui::makeText(world, shop, "Title", "GLOVE SHOP", {800.0f, 60.0f}, {0.0f, 250.0f}, 40);
-  shop.setActive(false);
-  m.shopPanel = shop;
-
   GameObject& consent = panel(world, root, "GDPRConsentCanvas", {800.0f, 460.0f});
   ui::makeText(world, consent, "Title", "Ads Personalization", {700.0f, 60.0f}, {0.0f, 170.0f}, 36);
   Button& close = ui::makeButton(world, consent, "CloseButton", "CLOSE", {220.0f, 70.0f}, {0.0f, -170.0f});
@@ -117,6 +113,8 @@ void buildPersistentManager(World& world) {
     if (self) self->PreviousScene();
   });
   Button& shop = button(world, root, "ShopButton", "SHOP", {180.0f, 80.0f}, {0.0f, 1.0f}, {120.0f, -60.0f});
+  // Over the shop button and under the pause button, whose cross closes the shop.
+  buildShopPanel(world, m, root);
   Button& pause = button(world, root, "PauseButton", "", {80.0f, 80.0f}, {1.0f, 1.0f}, {-60.0f, -60.0f});
   pause.getComponent<Image>()->sprite = Resources::load<Sprite>("UI/Buttons/cog_button_2");
   m.nextButton = next.gameObject();
@@ -138,6 +136,12 @@ void buildPersistentManager(World& world) {
   soundtrack.loop = true;
   soundtrack.volume = 0.5f;
   m.soundtrack = soundtrack;
+
+  GameObject& click = world.createObject("ClickSound", &root);
+  AudioSource& tick = click.addComponent<AudioSource>();
+  tick.clip = Resources::load<AudioClip>("Audio/UI/click");
+  tick.volume = 0.6f;
+  click.addComponent<ClickSound>();
 
   if (GameObject* stadium = world.find("StadiumMenu")) m.stadiumMenu = stadium;
 }

@@ -125,6 +125,18 @@ void UiSystem::release(Graphic* hit) {
   pressed_.reset();
   if (!pressed || handlerOf(hit) != pressed || !pressed->isInteractable()) return;
   pressed->click();
+  if (clickFeedback_) clickFeedback_();
+}
+
+void UiSystem::setClickFeedback(const void* owner, std::function<void()> feedback) {
+  clickFeedbackOwner_ = owner;
+  clickFeedback_ = std::move(feedback);
+}
+
+void UiSystem::clearClickFeedback(const void* owner) {
+  if (owner != clickFeedbackOwner_) return;
+  clickFeedbackOwner_ = nullptr;
+  clickFeedback_ = nullptr;
 }
 
 }  // namespace sh

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <glm/vec2.hpp>
 #include <vector>
 
@@ -45,6 +46,11 @@ class UiSystem : public System {
 
   void syncLayout();
 
+  /// Runs after every completed click, once the widget's own listeners have run: the sound of a
+  /// tap, say. One at a time; `owner` marks who set it, and only that owner's clear removes it.
+  void setClickFeedback(const void* owner, std::function<void()> feedback);
+  void clearClickFeedback(const void* owner);
+
  private:
   void hitTree(GameObject& object, glm::vec2 point, Graphic*& top);
   static Selectable* handlerOf(Graphic* hit);
@@ -60,6 +66,8 @@ class UiSystem : public System {
   std::vector<Canvas*> canvases_;
   glm::vec2 lastPointer_{0.0f};
   bool pointerSeen_ = false;  // no hover before the pointer has done anything
+  const void* clickFeedbackOwner_ = nullptr;
+  std::function<void()> clickFeedback_;
 };
 
 }  // namespace sh

@@ -17,6 +17,7 @@ class MatchTest : public GameTest {
   void enterFirstPenalty(AppOptions options = {}, int team = 2) {
     boot(options);
     manager().tutorialShown = true;  // no how-to-play panel pausing shot 0
+    ASSERT_TRUE(finishFlyIn());
     ASSERT_TRUE(tapUi("PlayButton"));
     manager().myTeamIndex = team;
     manager().NextButtonEnable(true);

@@ -224,6 +224,7 @@ TEST_F(ActionSceneTest, DiveToTheMarkerReachesAShotByThePost) {
     SCOPED_TRACE(tap ? "tapped" : "no tap");
     boot();
     manager().tutorialShown = true;
+    ASSERT_TRUE(finishFlyIn());
     ASSERT_TRUE(tapUi("PlayButton"));
     manager().myTeamIndex = 2;
     manager().NextButtonEnable(true);

@@ -50,6 +50,10 @@ class GameTest : public ::testing::Test {
     loop->runFrames(1);
     return true;
   }
+  /// Lets the main menu's fly-in arrive; it brings on the play and shop buttons.
+  bool finishFlyIn() {
+    return loop->runUntil([&] { return shown("PlayButton"); }, 600);
+  }
   bool shown(const char* name) {
     GameObject* o = world().find(name);
     return o && o->activeInHierarchy();

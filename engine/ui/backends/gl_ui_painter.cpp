@@ -91,9 +91,15 @@ void GlUiPainter::paintShape(const Graphic& graphic, const Rect& rect, const glm
   }
   const auto* text = dynamic_cast<const Text*>(&graphic);
   if (!text || text->text.empty()) return;
+  // A label scaled through its Transform (a title that grows) draws its glyphs at that scale too.
+  float grow = 1.0f;
+  if (const RectTransform* rt = graphic.rectTransform(); rt && rt->rect().size.y > 0.0f)
+    grow = rect.height() / (rt->rect().size.y * scale);
+  if (std::abs(grow - 1.0f) < 1e-4f) grow = 1.0f;
   // Rendered at the framebuffer's own pixel size, so that text is sharp on high-DPI screens.
   const TextKey key{
-      text->text, static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale * pixelsPerUnit_)),
+      text->text,
+      static_cast<int>(std::lround(static_cast<float>(text->fontSize) * scale * grow * pixelsPerUnit_)),
       static_cast<int>(std::lround(rect.width() * pixelsPerUnit_)), horizontalOf(text->alignment)};
   const GlUiTextures::TextImage* image = textures_->text(key, text->alignment, frame_);
   if (!image) return;

@@ -113,6 +113,26 @@ TEST_F(UiTest, ClickNeedsPressAndReleaseOverTheSameWidget) {
   EXPECT_EQ(clicks, (Strings{"a", "b"}));
 }
 
+TEST_F(UiTest, ClickFeedbackFollowsEveryCompletedClickAndOnlyItsOwnerTakesItAway) {
+  Canvas& canvas = ui::makeCanvas(world, "Canvas", 1280, 720);
+  Button& a = countingButton(canvas.gameObject(), "a", {100, 100}, {-200, 0});
+  Button& b = countingButton(canvas.gameObject(), "b", {100, 100}, {200, 0});
+  int owner = 0, other = 0;
+  ui.setClickFeedback(&owner, [this] { clicks.push_back("feedback"); });
+
+  tap(a);
+  loop.tap({640, 700});  // on nothing
+  b.interactable = false;
+  tap(b);
+  EXPECT_EQ(clicks, (Strings{"a", "feedback"}));
+
+  ui.clearClickFeedback(&other);  // somebody else's clear leaves it in place
+  tap(a);
+  ui.clearClickFeedback(&owner);
+  tap(a);
+  EXPECT_EQ(clicks, (Strings{"a", "feedback", "a", "feedback", "a"}));
+}
+
 TEST_F(UiTest, HoverAndPressReachTheObjectAndItsAncestors) {
   Strings events;
   Canvas& canvas = ui::makeCanvas(world, "canvas", 1280, 720);

@@ -31,6 +31,7 @@ TEST_F(FlowTest, PlayerWalksEveryScreenThroughTheButtons) {
   ASSERT_EQ(scene(), "Main Menu");
   EXPECT_TRUE(overlay(false, false, false));
 
+  ASSERT_TRUE(finishFlyIn());
   ASSERT_TRUE(tapUi("PlayButton"));
   ASSERT_EQ(scene(), "Team Selection");
   EXPECT_TRUE(overlay(false, true, false));
@@ -171,9 +172,26 @@ TEST_F(FlowTest, SoundSwitchMutesEverythingAndSurvivesARestart) {
   EXPECT_TRUE(manager().soundtrack->mute);
 }
 
+TEST_F(FlowTest, EveryTapClicksOnEveryScreenAndTheSwitchSilencesTheClick) {
+  boot();
+  AudioSource& click = *world().find("ClickSound")->getComponent<AudioSource>();
+  ASSERT_TRUE(tapUi("PlayButton"));
+  EXPECT_TRUE(click.isPlaying());
+  EXPECT_FALSE(click.mute);
+  manager().backToMenu();  // the main menu brings a copy of the overlay, which goes again
+  loop->runFrames(10);
+  ASSERT_FALSE(click.isPlaying());
+  ASSERT_TRUE(tapUi("PauseButton"));
+  EXPECT_TRUE(click.isPlaying());
+  ASSERT_TRUE(tapUi("SoundButton"));
+  EXPECT_TRUE(click.isPlaying());
+  EXPECT_TRUE(click.mute);
+}
+
 TEST_F(FlowTest, OneStadiumStaysBehindTheMenus) {
   boot();
   GameObject* first = manager().stadiumMenu.get();
+  ASSERT_TRUE(finishFlyIn());
   ASSERT_TRUE(tapUi("PlayButton"));
   manager().backToMenu();  // the main menu brings a copy of the stadium
   loop->runFrames(1);

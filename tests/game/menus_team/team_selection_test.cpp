@@ -67,6 +67,7 @@ class TeamSelectionTest : public test::GameTest {
 
 TEST_F(TeamSelectionTest, GridShowsEveryTeamWithFlagNameAndPadlock) {
   boot();
+  ASSERT_TRUE(finishFlyIn());
   ASSERT_TRUE(tapUi("PlayButton"));
   ASSERT_EQ(scene(), "Team Selection");
   TeamSelection& s = screen();
