@@ -175,6 +175,7 @@ TEST_F(FlowTest, SoundSwitchMutesEverythingAndSurvivesARestart) {
 TEST_F(FlowTest, EveryTapClicksOnEveryScreenAndTheSwitchSilencesTheClick) {
   boot();
   AudioSource& click = *world().find("ClickSound")->getComponent<AudioSource>();
+  ASSERT_TRUE(finishFlyIn());
   ASSERT_TRUE(tapUi("PlayButton"));
   EXPECT_TRUE(click.isPlaying());
   EXPECT_FALSE(click.mute);
