@@ -47,6 +47,7 @@ TEST_F(HowToPlayFlowTest, ThePanelEndsWithTheMatchAndNeverStandsOverTheNextScree
   ASSERT_TRUE(tapUi("NextButton"));
   loop->runFrames(1);
   ASSERT_EQ(scene(), "Main Menu");
+  ASSERT_TRUE(finishFlyIn());
   ASSERT_TRUE(tapUi("PlayButton"));
   loop->runFrames(1);
   EXPECT_EQ(scene(), "Team Selection");
