@@ -174,35 +174,4 @@ void ActionManager::MatchEnded() {
   record.NextScene();
 }
 
-void ActionManager::visitRefs(RefVisitor& v) {
-  v(howToShootText);
-  v(howToSaveText);
-  v(shotAnnouncement);
-  v(shotAnnouncementSubtitle);
-  v(team1Name);
-  v(team2Name);
-  v(displayResult);
-  v(shotsLeft);
-  v(credits);
-  v(crowd);
-  v(ballKick);
-  v(netSwoosh);
-  v(crowdGoal);
-  v(audienceBoo);
-  v(endWhistle);
-  v(audienceFinalApplause);
-  v(persistent);
-  v(shooterAnimator);
-  v(mainCamera);
-  v(targetCamera);
-  v(virtualCamera);
-  v(objToFollowByCamera);
-  v(theBall);
-  v(otherPlayer);
-  for (Ref<GameObject>& glove : displayGloves) v(glove);
-  v(loadingBar);
-  v(displayBackground);
-  v(myInterstitialAd);
-}
-
 }  // namespace sh

@@ -67,7 +67,6 @@ class ActionManager : public Component {
   void ballWasKicked(Component& ball);
   /// The taker's goal: the opponent scores, the streak breaks and the shot counts as a goal.
   void takerScored();
-  void visitRefs(RefVisitor& v) override;
 
  private:
   Routine CheckForChange();
