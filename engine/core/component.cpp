@@ -10,6 +10,19 @@ Component::Component(const Component& other)
 
 Component::~Component() = default;
 
+std::vector<Object*> Component::refTargets() const {
+  std::vector<RefBase*> refs;
+  std::unique_ptr<Component> copy;
+  if (cloner_) {
+    RefCapture capture(refs);
+    copy = cloner_(*this);
+  }
+  std::vector<Object*> targets;
+  targets.reserve(refs.size());
+  for (RefBase* r : refs) targets.push_back(r->object());
+  return targets;
+}
+
 Transform& Component::transform() const {
   return owner_->transform();
 }

@@ -13,7 +13,8 @@ class World;
 class Collider;    // engine/physics
 struct Collision;  // engine/physics
 
-// Visits the handles a component holds, so that a clone can point them into the copy.
+// Maps handles into a clone. Clones find and re-point every Ref a copied component holds by
+// themselves (see RefCapture); visitRefs is left for handles of other kinds.
 class RefVisitor {
  public:
   virtual ~RefVisitor() = default;
@@ -60,8 +61,11 @@ class Component : public Object {
   virtual void onPointerExit() {}
   virtual void onApplicationFocus(bool) {}
   virtual void onApplicationPause(bool) {}
-  /// Called after cloning so that handles into the copied subtree can be moved onto the copy.
+  /// Called after cloning, once every Ref of the copy points into it, for handles that are not Refs.
   virtual void visitRefs(RefVisitor&) {}
+  /// What each Ref the component holds points at, in the order a copy makes them (null for empty
+  /// or dead ones). Found by copying the component as a clone does; for tests and tools.
+  std::vector<Object*> refTargets() const;
 
   /// Runs the routine at once up to its first wait; it ends with this component's object.
   RoutineId startRoutine(Routine routine);

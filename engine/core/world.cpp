@@ -230,6 +230,7 @@ GameObject& World::instantiate(GameObject& original, GameObject* parent) {
   CloneMap map;
   std::vector<GameObject*> copies;
   std::vector<Component*> copiedComponents;
+  std::vector<RefBase*> copiedRefs;
   ++building_;
   for (GameObject* src : source) {
     GameObject* p = nullptr;
@@ -261,7 +262,11 @@ GameObject& World::instantiate(GameObject& original, GameObject* parent) {
         Log::error("Cannot copy a component of \"" + src->name + "\": it is not copyable");
         continue;
       }
-      std::unique_ptr<Component> copy = c->cloner_(*c);
+      std::unique_ptr<Component> copy;
+      {
+        RefCapture capture(copiedRefs);
+        copy = c->cloner_(*c);
+      }
       copy->owner_ = &g;
       map.pairs.emplace_back(c.get(), copy.get());
       copiedComponents.push_back(copy.get());
@@ -275,6 +280,8 @@ GameObject& World::instantiate(GameObject& original, GameObject* parent) {
                                        return std::find(copies.begin(), copies.end(), g) != copies.end();
                                      }),
                       builtObjects_.end());
+  for (RefBase* ref : copiedRefs)
+    if (Object* target = ref->object()) ref->repoint(map.map(target));
   for (Component* c : copiedComponents) c->visitRefs(map);
   for (GameObject* g : copies) g->building_ = building_ > 0;
   if (building_ > 0) {

@@ -59,8 +59,6 @@ class RectTransform : public Component {
   /// Brings the anchored position and the Transform in step (see the class comment).
   void sync() const;
 
-  void visitRefs(RefVisitor& v) override { v(syncedParent_); }
-
  private:
   template <class F>
   void relayout(F&& change) {

@@ -3,7 +3,6 @@
 #include "engine/ui/button.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/game_state/scene_names.h"
-#include "game/game_state/shirt_numbers.h"
 
 namespace sh {
 
@@ -23,19 +22,12 @@ void PauseManagerPersistent::OnSceneLoaded(const SceneInfo& scene, LoadSceneMode
 
   const std::string& name = scene.name;
   if (name == kTeamSelectionScene) {
-    opponentTeamIndex = 0;
-    gameLevel = 0;
+    startCup();
     setShown(backButton, true);
   } else if (name == kMatchIntroScene) {
     setShown(backButton, true);
     setShown(nextButton, true);
-    shotNum = 0;
-    ourGoals = 0;
-    opponentGoals = 0;
-    consecutiveSaves = 0;
-    ShirtNumbers numbers = shuffleShirtNumbers(world().random());
-    ourTeamShooters.assign(numbers.ours.begin(), numbers.ours.end());
-    oppTeamShooters.assign(numbers.theirs.begin(), numbers.theirs.end());
+    startMatch(world().random());
   } else if (name == kMainMenuScene) {
     changeOtherCanvases(true);
     if (shopButton)
@@ -53,11 +45,11 @@ void PauseManagerPersistent::NextScene() {
   const SceneInfo& active = world().activeScene();
   if (active.name == kTeamSelectionScene) initiateCup();
   if (active.name == kMatchResultScene) {
-    if (ourGoals < opponentGoals || gameLevel >= levelsNum - 1) {
-      world().loadScene(kMainMenuScene);
-    } else {
+    if (cupGoesOn()) {
       ++gameLevel;
       world().loadScene(kMatchIntroScene);
+    } else {
+      world().loadScene(kMainMenuScene);
     }
     return;
   }

@@ -180,16 +180,4 @@ glm::vec3 Goalkeeper::GetWorldPositionOnPlane(glm::vec3 screenPosition, float z)
   return ray.getPoint(distance);
 }
 
-void Goalkeeper::visitRefs(RefVisitor& v) {
-  v(ActionManager);
-  v(goalkeeperRb);
-  v(targetTr);
-  v(targetGoalie);
-  v(persistent);
-  v(goalkeeperBase);
-  v(goalkeeperFootsteps);
-  v(goalkeeperAnimator);
-  v(targetCamera);
-}
-
 }  // namespace sh

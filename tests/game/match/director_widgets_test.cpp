@@ -4,7 +4,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/toggle.h"
 #include "game/match/shot_ind_toggle.h"
-#include "tests/game/match_director/director_scene.h"
+#include "tests/game/match/director_scene.h"
 
 namespace sh {
 namespace {
@@ -89,13 +89,13 @@ class TestButtonsTest : public test::DirectorTest {};
 TEST_F(TestButtonsTest, ResetSkipsToTheNextShotOthersEndTheMatch) {
   record().shotNum = 4;
   enterAction();
-  object("TestNextShot").getComponent<Button>()->click();
+  object("ResetButton").getComponent<Button>()->click();
   loop.runFrames(2);
   EXPECT_EQ(world.activeScene().name, "Action");
   EXPECT_EQ(record().shotNum, 5);
   EXPECT_EQ(log.count("START ACTION"), 2);
 
-  object("TestEndMatch").getComponent<Button>()->click();
+  object("EndMatchButton").getComponent<Button>()->click();
   loop.runFrames(1);
   EXPECT_EQ(world.activeScene().name, "Match Result");
   EXPECT_EQ(record().shotNum, 6);

@@ -1,6 +1,6 @@
 #include <glm/geometric.hpp>
 
-#include "tests/game/match_ball/match_fixture.h"
+#include "tests/game/match/match_scene.h"
 
 namespace sh {
 namespace {

@@ -3,8 +3,9 @@
 #include <cmath>
 #include <set>
 
+#include "content/outfield_player.h"
 #include "game/appearance/my_color_table.h"
-#include "tests/game/match_director/director_scene.h"
+#include "tests/game/match/director_scene.h"
 
 namespace sh {
 namespace {
@@ -16,14 +17,14 @@ TEST_F(DirectorTest, AnnouncementByShotNumberAndScore) {
     int shot;
     int ours, theirs;
     const char* announcement;
-    const char* subtitle;
+    bool subtitleKept;
     bool listCleared;
   };
   const std::vector<Case> cases = {
-      {0, 0, 0, "GET READY", "SAVE IT!", true},
-      {10, 5, 5, "FIRST TO SCORE, WINS!", "", true},
-      {3, 1, 2, "", "", false},
-      {11, 6, 6, "", "", false},
+      {0, 0, 0, "GET READY", true, true},
+      {10, 5, 5, "FIRST TO SCORE, WINS!", false, true},
+      {3, 1, 2, "", false, false},
+      {11, 6, 6, "", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.shot);
@@ -31,9 +32,12 @@ TEST_F(DirectorTest, AnnouncementByShotNumberAndScore) {
     record().ourGoals = c.ours;
     record().opponentGoals = c.theirs;
     record().shotsList = {0, 1, 0};
-    enterAction();
+    loadAction();
+    const std::string sceneSubtitle = label("ShotAnnouncementSubtitle").text;
+    ASSERT_FALSE(sceneSubtitle.empty());
+    runSetUps();
     EXPECT_EQ(label("ShotAnnouncement").text, c.announcement);
-    EXPECT_EQ(label("ShotAnnouncementSubtitle").text, c.subtitle);
+    EXPECT_EQ(label("ShotAnnouncementSubtitle").text, c.subtitleKept ? sceneSubtitle : "");
     EXPECT_EQ(record().shotsList.empty(), c.listCleared);
     EXPECT_TRUE(log.contains("*** Shot number: " + std::to_string(c.shot)));
     // The flash runs on an empty announcement as well: hidden on the second step.
@@ -47,8 +51,8 @@ TEST_F(DirectorTest, AnnouncementClearsAfterTwoSecondsUnlessTheBallWasKicked) {
   enterAction();
   EXPECT_TRUE(sound("Crowd").isPlaying());
   EXPECT_TRUE(sound("AudienceBoo").isPlaying());
-  EXPECT_FALSE(object("ActionCanvas").transform().find("HowToShoot")->gameObject().activeSelf());
-  EXPECT_FALSE(object("ActionCanvas").transform().find("HowToSave")->gameObject().activeSelf());
+  EXPECT_FALSE(director().howToShootText->gameObject().activeSelf());
+  EXPECT_FALSE(director().howToSaveText->gameObject().activeSelf());
   loop.simulate(1.1);
   EXPECT_TRUE(label("ShotAnnouncement").enabled());  // the flash ends shown
   EXPECT_EQ(label("ShotAnnouncement").text, "GET READY");
@@ -75,15 +79,18 @@ TEST_F(DirectorTest, ScoreBoardAndShotsLeftGauge) {
     glm::vec4 colour;
     bool radialShown;
   };
+  loadAction();
+  const glm::vec4 scene = director().loadingBar->getComponent<Image>()->color;
   const std::vector<Case> cases = {
-      {0, "10", 1.0f, test::kGaugeColour, true},
-      {5, "5", 0.5f, test::kGaugeColour, true},
+      {0, "10", 1.0f, scene, true},
+      {5, "5", 0.5f, scene, true},
       {6, "4", 0.4f, orange, true},
       {8, "2", 0.2f, orange, true},
       {9, "1", 0.1f, {1.0f, 0.0f, 0.0f, 1.0f}, true},
-      {10, "", 1.0f, test::kGaugeColour, false},
-      {12, "", 1.0f, test::kGaugeColour, false},
+      {10, "", 1.0f, scene, false},
+      {12, "", 1.0f, scene, false},
   };
+  ASSERT_NE(scene, orange);
   record().ourGoals = 4;
   record().opponentGoals = 3;
   record().myCoins = 125;
@@ -91,7 +98,7 @@ TEST_F(DirectorTest, ScoreBoardAndShotsLeftGauge) {
     SCOPED_TRACE(c.shot);
     record().shotNum = c.shot;
     enterAction();
-    EXPECT_EQ(label("ShotsLeft").text, c.left);
+    EXPECT_EQ(director().shotsLeft->text, c.left);
     GameObject* radial = world.find("RadialIndicator");
     EXPECT_EQ(radial != nullptr, c.radialShown);
     Image& gauge = *director().loadingBar->getComponent<Image>();
@@ -167,12 +174,16 @@ TEST_F(DirectorTest, FirstShotOfANewPlayerOpensHowToPlay) {
 }
 
 TEST_F(DirectorTest, OrientationWatchPlacesTheCameraAndCopiesTheFieldOfView) {
+  const glm::vec3 start{1.0f, 2.0f, 40.0f};
   loop.setScreen(1280, 720);
-  enterAction();
+  loadAction();
   Camera& main = *director().mainCamera;
   Camera& target = *director().targetCamera;
-  EXPECT_EQ(main.transform().position(),
-            glm::vec3(test::kMainCameraStart.x, test::kMainCameraStart.y, 65.0f));
+  main.transform().setPosition(start);
+  main.fieldOfView = 50.0f;
+  target.fieldOfView = 30.0f;
+  runSetUps();
+  EXPECT_EQ(main.transform().position(), glm::vec3(start.x, start.y, 65.0f));
   EXPECT_EQ(target.fieldOfView, 50.0f);
 
   main.transform().setPosition({7.0f, 8.0f, 9.0f});
@@ -183,12 +194,18 @@ TEST_F(DirectorTest, OrientationWatchPlacesTheCameraAndCopiesTheFieldOfView) {
 
   loop.setScreen(720, 1280);
   loop.simulate(0.25);
-  EXPECT_EQ(main.transform().position(),
-            glm::vec3(test::kMainCameraStart.x, test::kMainCameraStart.y, 65.0f));
+  EXPECT_EQ(main.transform().position(), glm::vec3(start.x, start.y, 65.0f));
 }
 
 TEST_F(DirectorTest, BackgroundPlayersAreCopiesTakenBeforeEachNewDraw) {
-  enterAction();
+  auto values = [](GameObject& g) {
+    return std::make_tuple(
+        g.getComponent<PlayerColorizing>()->whoAmI, g.getComponent<Defender>()->runSpeed,
+        g.getComponentInChildren<Animator>(true)->getFloat(content::kIdleVariantParameter));
+  };
+  loadAction();
+  const auto sceneValues = values(*director().otherPlayer);
+  runSetUps();
   std::vector<GameObject*> players;
   for (const auto& o : world.objects())
     if (o->name == "OtherPlayer") players.push_back(o.get());
@@ -196,12 +213,8 @@ TEST_F(DirectorTest, BackgroundPlayersAreCopiesTakenBeforeEachNewDraw) {
   GameObject& original = *director().otherPlayer;
   EXPECT_EQ(players.front(), &original);
 
-  auto values = [](GameObject& g) {
-    return std::make_tuple(g.getComponent<PlayerColorizing>()->whoAmI, g.getComponent<Defender>()->runSpeed,
-                           g.getComponentInChildren<Animator>(true)->getFloat(test::kTemplateFloatId));
-  };
   // The first copy carries the scene's values.
-  EXPECT_EQ(values(*players[1]), std::make_tuple(std::string("aiTeam"), 0.1f, 0.25f));
+  EXPECT_EQ(values(*players[1]), sceneValues);
   std::set<std::tuple<std::string, float, float>> seen;
   for (size_t i = 1; i < players.size(); ++i) {
     GameObject& p = *players[i];

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/match_director/director_scene.h"
+#include "tests/game/match/director_scene.h"
 
 namespace sh {
 namespace {
@@ -155,9 +155,9 @@ TEST_F(InterstitialTest, LeavingTheAppDuringAPenaltyPausesTheGame) {
 }
 
 TEST_F(InterstitialTest, FocusLossOutsideTheMatchOnlySilences) {
-  adInResult = true;
-  world.loadScene("Match Result");
+  world.loadScene(kMatchResultScene);
   world.flushPending();
+  world.createObject("ResultAds").addComponent<InterstitialAd>();
   loop.runFrames(1);
   world.queuePause(true);
   loop.runFrames(1);

@@ -3,7 +3,7 @@
 #include <ostream>
 
 #include "game/appearance/my_color_table.h"
-#include "tests/game/match_keeper/keeper_scene.h"
+#include "tests/game/match/keeper_scene.h"
 
 namespace sh {
 namespace {

@@ -2,7 +2,7 @@
 #include <glm/geometric.hpp>
 
 #include "game/match/vector_text.h"
-#include "tests/game/match_ball/match_fixture.h"
+#include "tests/game/match/match_scene.h"
 
 namespace sh {
 namespace {

@@ -4,7 +4,7 @@
 #include "game/appearance/my_color_table.h"
 #include "game/appearance/player_colorizing.h"
 #include "game/appearance/skin_palette.h"
-#include "tests/game/match_ball/match_fixture.h"
+#include "tests/game/match/match_scene.h"
 
 namespace sh {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/game/match_keeper/keeper_scene.h"
+#include "tests/game/match/keeper_scene.h"
 #include "tests/support/vec_expect.h"
 
 namespace sh {

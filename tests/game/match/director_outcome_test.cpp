@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "tests/game/match_director/director_scene.h"
+#include "tests/game/match/director_scene.h"
 
 namespace sh {
 namespace {
@@ -19,6 +19,10 @@ class OutcomeTest : public test::DirectorTest {
   }
   /// Lets the rest of the outcome sequence run (waits of 0.05 s).
   void finish() { loop.simulate(0.2); }
+  /// The taker's state machine is in `state` or on its way there (a trigger is used up on the way).
+  static bool heading(const Animator& a, const char* state) {
+    return a.currentState().isName(state) || (a.isInTransition() && a.nextState().isName(state));
+  }
 };
 
 TEST_F(OutcomeTest, CreditsPerSave) {
@@ -115,7 +119,7 @@ TEST_F(OutcomeTest, StreakCarriedIntoSuddenDeathWinsAtItsFirstShot) {
   ASSERT_EQ(m.shotNum, 10);
   EXPECT_EQ(label("ShotAnnouncement").text, "FIRST TO SCORE, WINS!");
   EXPECT_EQ(lamps(), "..........");
-  EXPECT_EQ(label("ShotsLeft").text, "");
+  EXPECT_EQ(director().shotsLeft->text, "");
   EXPECT_EQ(m.consecutiveSaves, 2);
   kick();
   finish();
@@ -213,13 +217,13 @@ TEST_F(OutcomeTest, TakerReactsToWhatHeSeesAtOneSecond) {
     if (c.goalBeforeReaction) takerScores();
     kick(1.0f);  // reaction at 0.5 s, outcome at 1 s
     loop.simulate(0.6);
-    EXPECT_EQ(a.getBool("celebrate"), c.goalBeforeReaction);
+    EXPECT_EQ(heading(a, "Celebrate"), c.goalBeforeReaction);
     EXPECT_EQ(a.getInteger("radostID"), c.goalBeforeReaction ? 4 : 0);
     EXPECT_EQ(a.getInteger("razocarenjeID"), c.goalBeforeReaction ? 3 : 0);
     if (c.goalAfterReaction) takerScores();
     if (c.disappointmentAtOutcome) a.setInteger("razocarenjeID", c.disappointmentAtOutcome);
     loop.simulate(0.5);
-    EXPECT_EQ(a.getBool("celebrate"), c.celebrates);
+    EXPECT_EQ(heading(a, "Celebrate"), c.celebrates);
   }
 }
 
