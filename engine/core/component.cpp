@@ -6,7 +6,7 @@
 namespace sh {
 
 Component::Component(const Component& other)
-    : Object(other), enabled_(other.enabled_), cloner_(other.cloner_) {}
+    : Object(other), class_(other.class_), enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 

@@ -24,6 +24,11 @@ World::~World() {
   for (RoutineEntry& r : routines_)
     if (r.handle) r.handle.destroy();
   routines_.clear();
+  registries_.clear();
+  unstarted_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
   // Components may look each other up while being torn down; free children before parents.
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->components_.clear();
   objects_.clear();
@@ -42,6 +47,7 @@ World* World::currentOrNull() {
 GameObject& World::createObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
+  o.serial_ = nextObjectSerial_++;
   o.sceneIndex_ = active_.buildIndex;
   if (building_ > 0) {
     o.building_ = true;
@@ -67,6 +73,55 @@ std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) con
   for (const auto& o : objects_)
     if (!o->destroyRequested_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
   return out;
+}
+
+// ---- registries ----
+
+const ComponentList& World::registry(int typeIndex, ComponentClass::Test test) const {
+  const auto i = static_cast<size_t>(typeIndex);
+  if (i >= registries_.size()) registries_.resize(i + 1);
+  if (!registries_[i]) {
+    auto r = std::make_unique<Registry>();
+    r->test = test;
+    for (const auto& o : objects_)
+      for (const auto& c : o->components_)
+        if (!c->destroyed_ && c->class_->is(typeIndex, test, *c)) r->list.insert(*c, c->order_);
+    registries_[i] = std::move(r);
+  }
+  return registries_[i]->list;
+}
+
+void World::componentAdded(Component& c) {
+  GameObject& o = *c.owner_;
+  assert(o.componentsAdded_ < (1u << 24) && "too many components on one object");
+  c.order_ = (o.serial_ << 24) | o.componentsAdded_++;
+  unstarted_.insert(c, c.order_);
+  if (c.class_->hooks & ComponentClass::kFixedUpdate) fixedUpdaters_.insert(c, c.order_);
+  if (c.class_->hooks & ComponentClass::kUpdate) updaters_.insert(c, c.order_);
+  if (c.class_->hooks & ComponentClass::kLateUpdate) lateUpdaters_.insert(c, c.order_);
+  for (size_t i = 0; i < registries_.size(); ++i)
+    if (Registry* r = registries_[i].get(); r && c.class_->is(static_cast<int>(i), r->test, c))
+      r->list.insert(c, c.order_);
+}
+
+// Before the component is freed: nothing may point at it afterwards.
+void World::componentRemoved(Component& c) {
+  if (!c.started_) unstarted_.remove(c, c.order_);
+  if (c.class_->hooks & ComponentClass::kFixedUpdate) fixedUpdaters_.remove(c, c.order_);
+  if (c.class_->hooks & ComponentClass::kUpdate) updaters_.remove(c, c.order_);
+  if (c.class_->hooks & ComponentClass::kLateUpdate) lateUpdaters_.remove(c, c.order_);
+  for (size_t i = 0; i < registries_.size(); ++i)
+    if (Registry* r = registries_[i].get(); r && c.class_->is(static_cast<int>(i), r->test, c))
+      r->list.remove(c, c.order_);
+}
+
+void World::compactRegistries() {
+  unstarted_.compact();
+  fixedUpdaters_.compact();
+  updaters_.compact();
+  lateUpdaters_.compact();
+  for (auto& r : registries_)
+    if (r) r->list.compact();
 }
 
 void World::removeSystem(System& system) {
@@ -169,6 +224,7 @@ void World::freeObjects(const std::vector<GameObject*>& doomed) {
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component& c = *g->components_[i];
       if (c.awoken_ && !c.destroyed_) c.onDestroy();
+      if (!c.destroyed_) componentRemoved(c);
       c.destroyed_ = true;
     }
   for (GameObject* g : doomed) forEachSystem([&](System& s) { s.objectDestroyed(*g); });
@@ -199,6 +255,7 @@ void World::runDestroys() {
       stopRoutines(*c);
       if (c->awoken_) c->onDestroy();
       c->destroyed_ = true;
+      componentRemoved(*c);
       auto& list = c->owner_->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                  list.end());
@@ -208,6 +265,7 @@ void World::runDestroys() {
       if (o->destroyRequested_) doomed.push_back(o.get());
     if (!doomed.empty()) freeObjects(doomed);
   }
+  compactRegistries();
 }
 
 // ---- cloning ----
@@ -242,6 +300,7 @@ GameObject& World::instantiate(GameObject& original, GameObject* parent) {
     g.tag = src->tag;
     g.layer = src->layer;
     g.activeSelf_ = src->activeSelf_;
+    g.activeInHierarchy_ = g.activeSelf_ && (!p || p->activeInHierarchy_);
     if (p) {
       g.transform_.parent_ = p;
       p->transform_.children_.push_back(&g);
@@ -257,15 +316,16 @@ GameObject& World::instantiate(GameObject& original, GameObject* parent) {
     map.pairs.emplace_back(src, &g);
     for (const auto& c : src->components_) {
       if (c->destroyed_) continue;
-      if (!c->cloner_) {
+      if (!c->class_->cloner) {
         Log::error("Cannot copy a component of \"" + src->name + "\": it is not copyable");
         continue;
       }
-      std::unique_ptr<Component> copy = c->cloner_(*c);
+      std::unique_ptr<Component> copy = c->class_->cloner(*c);
       copy->owner_ = &g;
       map.pairs.emplace_back(c.get(), copy.get());
       copiedComponents.push_back(copy.get());
       g.components_.push_back(std::move(copy));
+      componentAdded(*g.components_.back());
     }
     copies.push_back(&g);
   }

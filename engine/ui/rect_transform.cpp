@@ -84,11 +84,12 @@ void RectTransform::sync() const {
   const bool reparented =
       synced_ && (syncedParent_.get() != parent || syncedHadParent_ != (parent != nullptr));
   const glm::vec2 ref = anchorReference();
-  if (reparented || t.localPosition != syncedLocal_)
-    anchoredPosition_ = glm::vec2(t.localPosition.x, t.localPosition.y) - ref;
-  t.localPosition.x = ref.x + anchoredPosition_.x;
-  t.localPosition.y = ref.y + anchoredPosition_.y;
-  syncedLocal_ = t.localPosition;
+  glm::vec3 local = t.localPosition;
+  if (reparented || local != syncedLocal_) anchoredPosition_ = glm::vec2(local.x, local.y) - ref;
+  local.x = ref.x + anchoredPosition_.x;
+  local.y = ref.y + anchoredPosition_.y;
+  t.localPosition = local;
+  syncedLocal_ = local;
   if (reparented || !synced_) {
     syncedParent_ = Ref<GameObject>(parent);
     syncedHadParent_ = parent != nullptr;
