@@ -114,19 +114,11 @@ class Animator : public Component {
     float fadeDuration = 0.0f;
     bool hold = false;  // entered or played since the last step: show that time before moving on
   };
+  // This animator's hold on one bone of the rig.
   struct Bone {
-    std::string path;
     NotCopied<Ref<GameObject>> object;
     BonePose rest;  // the pose found when first bound; channels a state does not animate go back to it
     bool restKnown = false;
-  };
-  struct LayerBone {
-    int bone;
-    bool position, rotation, scale;  // what any state of the layer animates
-  };
-  struct LayerRig {
-    std::vector<LayerBone> bones;
-    std::vector<std::vector<int>> tracks;  // [state][layer bone] -> track of the state's clip, or -1
   };
 
   int lookup(std::string_view name) const;
@@ -164,8 +156,8 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<ParamValue> params_;
   std::vector<LayerPlayback> layers_;
-  std::vector<Bone> bones_;
-  std::vector<LayerRig> rig_;
+  std::shared_ptr<const AnimatorRig> rig_;
+  std::vector<Bone> bones_;  // by the rig's bone index
   using EventReceiver = std::function<void(const std::string&)>;
   // Shared, so that a call holds on to it cheaply even if it replaces itself.
   NotCopied<std::shared_ptr<const EventReceiver>> receiver_;

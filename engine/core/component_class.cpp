@@ -3,10 +3,15 @@
 namespace sh {
 namespace {
 int gNextTypeIndex = 0;
+int gNextClassId = 0;
 }  // namespace
 
 int nextComponentTypeIndex() {
   return gNextTypeIndex++;
+}
+
+int nextComponentClassId() {
+  return gNextClassId++;
 }
 
 bool ComponentClass::is(int typeIndex, Test test, const Component& sample) const {

@@ -10,6 +10,7 @@ class Component;
 
 /// A small dense number per type that components are looked up by, handed out on first use.
 int nextComponentTypeIndex();
+int nextComponentClassId();
 template <class T>
 int componentTypeIndex() {
   static const int index = nextComponentTypeIndex();
@@ -29,6 +30,7 @@ class ComponentClass {
 
   Cloner cloner = nullptr;
   std::uint8_t hooks = 0;
+  int id = 0;  // dense, for tables kept per class
 
   /// Whether `sample` (an object of this class) is a `T`.
   template <class T>
@@ -79,6 +81,7 @@ template <class T>
 const ComponentClass& ComponentClass::of() {
   static const ComponentClass c = [] {
     ComponentClass k;
+    k.id = nextComponentClassId();
     if constexpr (std::is_copy_constructible_v<T>)
       k.cloner = [](const Component& src) -> std::unique_ptr<Component> {
         return std::make_unique<T>(static_cast<const T&>(src));

@@ -57,7 +57,11 @@ void Transform::attachTo(GameObject* np) {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), owner_), siblings.end());
   }
   parent_ = np;
-  if (parent_) parent_->transform().children_.push_back(owner_);
+  if (parent_) {
+    auto& siblings = parent_->transform().children_;
+    if (siblings.capacity() == 0) siblings.reserve(4);  // most parents have a few children
+    siblings.push_back(owner_);
+  }
   ++gHierarchyVersion;
   worldChanged();
   owner_->refreshActiveInHierarchy();

@@ -87,8 +87,27 @@ const ComponentList& World::registry(int typeIndex, ComponentClass::Test test) c
       for (const auto& c : o->components_)
         if (!c->destroyed_ && c->class_->is(typeIndex, test, *c)) r->list.insert(*c, c->order_);
     registries_[i] = std::move(r);
+    for (ClassLists& k : classLists_) k.known = false;
   }
   return registries_[i]->list;
+}
+
+const std::vector<ComponentList*>& World::listsOf(const Component& c) {
+  const ComponentClass& k = *c.class_;
+  const auto id = static_cast<size_t>(k.id);
+  if (id >= classLists_.size()) classLists_.resize(id + 1);
+  ClassLists& entry = classLists_[id];
+  if (!entry.known) {
+    entry.lists.clear();
+    if (k.hooks & ComponentClass::kFixedUpdate) entry.lists.push_back(&fixedUpdaters_);
+    if (k.hooks & ComponentClass::kUpdate) entry.lists.push_back(&updaters_);
+    if (k.hooks & ComponentClass::kLateUpdate) entry.lists.push_back(&lateUpdaters_);
+    for (size_t i = 0; i < registries_.size(); ++i)
+      if (Registry* r = registries_[i].get(); r && k.is(static_cast<int>(i), r->test, c))
+        entry.lists.push_back(&r->list);
+    entry.known = true;
+  }
+  return entry.lists;
 }
 
 void World::componentAdded(Component& c) {
@@ -96,23 +115,13 @@ void World::componentAdded(Component& c) {
   assert(o.componentsAdded_ < (1u << 24) && "too many components on one object");
   c.order_ = (o.serial_ << 24) | o.componentsAdded_++;
   unstarted_.insert(c, c.order_);
-  if (c.class_->hooks & ComponentClass::kFixedUpdate) fixedUpdaters_.insert(c, c.order_);
-  if (c.class_->hooks & ComponentClass::kUpdate) updaters_.insert(c, c.order_);
-  if (c.class_->hooks & ComponentClass::kLateUpdate) lateUpdaters_.insert(c, c.order_);
-  for (size_t i = 0; i < registries_.size(); ++i)
-    if (Registry* r = registries_[i].get(); r && c.class_->is(static_cast<int>(i), r->test, c))
-      r->list.insert(c, c.order_);
+  for (ComponentList* list : listsOf(c)) list->insert(c, c.order_);
 }
 
 // Before the component is freed: nothing may point at it afterwards.
 void World::componentRemoved(Component& c) {
   if (!c.started_) unstarted_.remove(c, c.order_);
-  if (c.class_->hooks & ComponentClass::kFixedUpdate) fixedUpdaters_.remove(c, c.order_);
-  if (c.class_->hooks & ComponentClass::kUpdate) updaters_.remove(c, c.order_);
-  if (c.class_->hooks & ComponentClass::kLateUpdate) lateUpdaters_.remove(c, c.order_);
-  for (size_t i = 0; i < registries_.size(); ++i)
-    if (Registry* r = registries_[i].get(); r && c.class_->is(static_cast<int>(i), r->test, c))
-      r->list.remove(c, c.order_);
+  for (ComponentList* list : listsOf(c)) list->remove(c, c.order_);
 }
 
 void World::compactRegistries() {
@@ -201,10 +210,13 @@ void World::collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
 
 void World::destroy(GameObject& o) {
   if (o.destroyRequested_) return;
-  std::vector<GameObject*> tree;
-  collectSubtree(o, tree);
-  for (GameObject* g : tree) g->destroyRequested_ = true;
+  markSubtree(o);
   destroysPending_ = true;
+}
+
+void World::markSubtree(GameObject& o) {
+  o.destroyRequested_ = true;
+  for (GameObject* c : o.transform_.children_) markSubtree(*c);
 }
 
 void World::destroy(Component& c) {

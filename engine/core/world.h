@@ -165,6 +165,7 @@ class World {
   void enableComponent(Component& c);
   void disableComponent(Component& c);
   void collectSubtree(GameObject& o, std::vector<GameObject*>& out);
+  void markSubtree(GameObject& o);
   void runDestroys();
   void freeObjects(const std::vector<GameObject*>& doomed);
   void doSceneLoad(int index);
@@ -183,6 +184,14 @@ class World {
     ComponentList list;
   };
   mutable std::vector<std::unique_ptr<Registry>> registries_;  // by type index; made on first look-up
+  // Per component class (by id): the hook lists and registries its components belong to, worked out
+  // on first need and again after a registry is made.
+  struct ClassLists {
+    bool known = false;
+    std::vector<ComponentList*> lists;
+  };
+  mutable std::vector<ClassLists> classLists_;
+  const std::vector<ComponentList*>& listsOf(const Component& c);
   ComponentList unstarted_;
   ComponentList fixedUpdaters_;
   ComponentList updaters_;
