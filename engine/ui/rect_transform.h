@@ -1,4 +1,5 @@
 #pragma once
+#include <cstring>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -77,8 +78,10 @@ class RectTransform : public Component {
   template <class F>
   void relayout(F&& change) {
     sync();
+    const glm::vec2 before[4] = {anchorMin_, anchorMax_, pivot_, sizeDelta_};
     change();
-    layoutChanged();
+    const glm::vec2 after[4] = {anchorMin_, anchorMax_, pivot_, sizeDelta_};
+    if (std::memcmp(before, after, sizeof before) != 0) layoutChanged();
     sync();
   }
   Stamp currentStamp() const;
