@@ -27,6 +27,7 @@ void GameObject::setActive(bool active) {
 void GameObject::attach(std::unique_ptr<Component> c) {
   c->owner_ = this;
   Component& ref = *c;
+  if (components_.capacity() == 0) components_.reserve(4);  // most objects carry a few
   components_.push_back(std::move(c));
   world_->componentAdded(ref);
   world_->componentAttached(ref);
