@@ -112,8 +112,8 @@ const std::vector<ComponentList*>& World::listsOf(const Component& c) {
 
 void World::componentAdded(Component& c) {
   GameObject& o = *c.owner_;
-  assert(o.componentsAdded_ < (1u << 24) && "too many components on one object");
-  c.order_ = (o.serial_ << 24) | o.componentsAdded_++;
+  assert(o.componentsAdded_ < (1u << kAddedBits) && "too many components on one object");
+  c.order_ = (o.serial_ << kAddedBits) | o.componentsAdded_++;
   unstarted_.insert(c, c.order_);
   for (ComponentList* list : listsOf(c)) list->insert(c, c.order_);
 }

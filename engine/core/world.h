@@ -146,6 +146,12 @@ class World {
     bool value;
   };
 
+  // A component's order: its object's serial above, the count of components added to that object
+  // before it below.
+  static constexpr int kAddedBits = 24;
+  static std::uint32_t addedIndex(const Component& c) {
+    return static_cast<std::uint32_t>(c.order_ & ((std::uint64_t{1} << kAddedBits) - 1));
+  }
   static bool findable(const Component& c, bool includeInactive) {
     const GameObject& o = *c.owner_;
     return !c.destroyed_ && !o.destroyRequested_ && (includeInactive || o.activeInHierarchy_);

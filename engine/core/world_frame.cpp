@@ -36,7 +36,7 @@ void World::walk(ComponentList& list, F&& f) {
     if (o != current) {
       current = o;
       addedBefore = o->componentsAdded_;
-    } else if ((c->order_ & ((1u << 24) - 1)) >= addedBefore) {
+    } else if (addedIndex(*c) >= addedBefore) {
       continue;
     }
     if (o->destroyRequested_ || o->building_ || !o->activeInHierarchy_) continue;
