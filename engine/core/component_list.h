@@ -25,6 +25,16 @@ class ComponentList {
   Component* operator[](std::size_t i) const { return items_[i].second; }
   void compact();
   void clear() { items_.clear(); }
+  /// Removes every entry `pred` holds for, in one pass (many at once, as when a scene goes).
+  template <class Pred>
+  void removeIf(Pred pred) {
+    for (auto& item : items_)
+      if (item.second && pred(*item.second)) {
+        item.second = nullptr;
+        holes_ = true;
+      }
+    compact();
+  }
 
   // Visits the list front to back; the entries it returns are never null.
   class Walk {

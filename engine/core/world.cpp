@@ -236,9 +236,16 @@ void World::freeObjects(const std::vector<GameObject*>& doomed) {
     for (size_t i = 0; i < g->components_.size(); ++i) {
       Component& c = *g->components_[i];
       if (c.awoken_ && !c.destroyed_) c.onDestroy();
-      if (!c.destroyed_) componentRemoved(c);
       c.destroyed_ = true;
     }
+  // Everything destroyed so far is on these objects: the lists lose them in one pass each.
+  auto destroyed = [](const Component& c) { return c.destroyed_; };
+  unstarted_.removeIf(destroyed);
+  fixedUpdaters_.removeIf(destroyed);
+  updaters_.removeIf(destroyed);
+  lateUpdaters_.removeIf(destroyed);
+  for (auto& r : registries_)
+    if (r) r->list.removeIf(destroyed);
   for (GameObject* g : doomed) forEachSystem([&](System& s) { s.objectDestroyed(*g); });
   for (GameObject* g : doomed) {
     GameObject* p = g->transform_.parent_;

@@ -31,6 +31,13 @@ class Canvas : public Component {
   static Canvas* rootOf(const GameObject& object);
 
  private:
+  // The last scale worked out and what it was worked out from; the logarithms are not free.
+  struct Scale {
+    int width = -1, height = -1;
+    float referenceWidth = 0.0f, referenceHeight = 0.0f, match = 0.0f;
+    float factor = 1.0f;
+  };
+  mutable Scale scale_;
   LayoutPresence presence_;
 };
 
