@@ -100,6 +100,17 @@ TEST_F(RegistryTest, LookupsAndHooksGoInSceneOrderWhateverTheOrderComponentsCame
     EXPECT_EQ(r->label, s.found) << s.what;
   }
   EXPECT_EQ(labels(), (std::vector<std::string>{"a", "a2", "c"}));
+
+  // The frame hooks skip the disabled component until it is enabled again.
+  events.clear();
+  world.frame(0.01f);
+  EXPECT_EQ(events, (std::vector<std::string>{"a2.update", "c.update", "a2.lateUpdate", "c.lateUpdate"}));
+  first.setEnabled(true);
+  events.clear();
+  world.frame(0.01f);  // a fixed step again
+  EXPECT_EQ(events, (std::vector<std::string>{"a.fixedUpdate", "a2.fixedUpdate", "c.fixedUpdate", "a.update",
+                                              "a2.update", "c.update", "a.lateUpdate", "a2.lateUpdate",
+                                              "c.lateUpdate"}));
 }
 
 TEST_F(RegistryTest, ComponentsAddedDuringAWalkWaitAsTheyDidInAWalkOverTheWorld) {
