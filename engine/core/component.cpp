@@ -6,16 +6,16 @@
 namespace sh {
 
 Component::Component(const Component& other)
-    : Object(other), enabled_(other.enabled_), cloner_(other.cloner_) {}
+    : Object(other), class_(other.class_), enabled_(other.enabled_) {}
 
 Component::~Component() = default;
 
 std::vector<Object*> Component::refTargets() const {
   std::vector<RefBase*> refs;
   std::unique_ptr<Component> copy;
-  if (cloner_) {
+  if (class_ && class_->cloner) {
     RefCapture capture(refs);
-    copy = cloner_(*this);
+    copy = class_->cloner(*this);
   }
   std::vector<Object*> targets;
   targets.reserve(refs.size());

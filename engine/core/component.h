@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/component_class.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -44,6 +45,11 @@ class Component : public Object {
 
   template <class T>
   T* getComponent() const;
+  /// This component as a `T`, or nullptr; cheaper than a dynamic_cast after the first time.
+  template <class T>
+  T* as();
+  template <class T>
+  const T* as() const;
 
   virtual void awake() {}
   virtual void onEnable() {}
@@ -72,19 +78,30 @@ class Component : public Object {
   void stopRoutine(RoutineId id);
   void stopAllRoutines();
 
-  using Cloner = std::unique_ptr<Component> (*)(const Component&);
-
  private:
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  const ComponentClass* class_ = nullptr;
+  std::uint64_t order_ = 0;  // place in scene order: the object's serial, then the order added
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
   bool destroyed_ = false;
-  Cloner cloner_ = nullptr;
 };
+
+template <class T>
+T* Component::as() {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    if (class_) return class_->is<T>(*this) ? static_cast<T*>(this) : nullptr;
+  }
+  return dynamic_cast<T*>(this);
+}
+template <class T>
+const T* Component::as() const {
+  return const_cast<Component*>(this)->as<T>();
+}
 
 }  // namespace sh
 

@@ -10,18 +10,22 @@ namespace sh {
 // Lives exactly as long as its Object; weak handles watch it.
 struct LifeToken {};
 
-// Base of everything a handle may point at. A copy is a new identity, never an alias.
+// Base of everything a handle may point at. A copy is a new identity, never an alias. The token is
+// made when the first handle is, since most objects of a scene are never pointed at.
 class Object {
  public:
-  Object() : life_(std::make_shared<LifeToken>()) {}
-  Object(const Object&) : life_(std::make_shared<LifeToken>()) {}
+  Object() = default;
+  Object(const Object&) {}
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() = default;
 
-  std::weak_ptr<LifeToken> lifeToken() const { return life_; }
+  std::weak_ptr<LifeToken> lifeToken() const {
+    if (!life_) life_ = std::make_shared<LifeToken>();
+    return life_;
+  }
 
  private:
-  std::shared_ptr<LifeToken> life_;
+  mutable std::shared_ptr<LifeToken> life_;
 };
 
 class RefBase;

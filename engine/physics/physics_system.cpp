@@ -18,7 +18,8 @@ unsigned long long gNextColliderId = 1;
 PhysicsSystem::PhysicsSystem()
     : ignored_(std::make_unique<IgnoredPairs>()),
       world_(std::make_unique<BulletWorld>(*ignored_)),
-      tracker_(std::make_unique<ContactTracker>()) {}
+      tracker_(std::make_unique<ContactTracker>()),
+      dispatcher_(std::make_unique<ContactDispatcher>()) {}
 
 PhysicsSystem::~PhysicsSystem() {
   for (Collider* c : world_->colliders()) c->system_ = nullptr;
@@ -106,7 +107,7 @@ void PhysicsSystem::fixedStep(float dt) {
   world_->step(dt);
   ignored_->dropDead();
   // Nothing of the simulation is touched while the callbacks run; they see a finished step.
-  deliverContactEvents(tracker_->update(world_->touching()));
+  dispatcher_->deliver(tracker_->update(world_->touching()));
 }
 
 void PhysicsSystem::objectDestroyed(GameObject& object) {

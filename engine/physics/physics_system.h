@@ -12,6 +12,7 @@ namespace sh {
 
 class BulletWorld;
 class Collider;
+class ContactDispatcher;
 class ContactTracker;
 class IgnoredPairs;
 class Rigidbody;
@@ -75,6 +76,7 @@ class PhysicsSystem : public System {
   std::unique_ptr<IgnoredPairs> ignored_;
   std::unique_ptr<BulletWorld> world_;
   std::unique_ptr<ContactTracker> tracker_;
+  std::unique_ptr<ContactDispatcher> dispatcher_;
   unsigned long long nextColliderId_ = 1;
 };
 

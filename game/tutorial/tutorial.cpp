@@ -163,13 +163,13 @@ void Tutorial::targetMovement(int targetCounterMax, float speedY) {
   const float dt = world().time().deltaTime;
   // World length along the target's own axes: the canvas's scale plays no part in the pace.
   t.translate(t.right() * (static_cast<float>(targetXDirection) * kSwaySpeed * dt));
-  const float offset = t.localPosition.x - targetStartX;
+  const float offset = t.localPosition.get().x - targetStartX;
   if (std::abs(offset) > static_cast<float>(targetXLimit)) {
-    const int direction = t.localPosition.x > targetStartX ? -1 : 1;
+    const int direction = t.localPosition.get().x > targetStartX ? -1 : 1;
     if (direction != targetXDirection) ++targetCounter;
     targetXDirection = direction;
   }
-  if (std::abs(t.localPosition.x - targetStartX) < 0.7f * static_cast<float>(targetXLimit) &&
+  if (std::abs(t.localPosition.get().x - targetStartX) < 0.7f * static_cast<float>(targetXLimit) &&
       targetCounter >= targetCounterMax) {
     targetCounter = 0;
     ++tutorialPhase;

@@ -178,7 +178,7 @@ TEST_F(BallTest, CaughtBallHangsInTheCatcherForOneSecondThenDropsTowardsThePitch
 
   EXPECT_TRUE(ball->ballRb->isKinematic());
   EXPECT_EQ(ball->transform().parentObject(), catcher);
-  EXPECT_LT(glm::distance(ball->transform().localPosition, glm::vec3(0.0f, 0.0f, 0.55f)), 1e-6f);
+  EXPECT_LT(glm::distance(ball->transform().localPosition.get(), glm::vec3(0.0f, 0.0f, 0.55f)), 1e-6f);
   EXPECT_FALSE(catchZone->enabled());
   EXPECT_TRUE(catcher->getComponents<BoxCollider>()[1]->enabled());
   EXPECT_TRUE(ball->missedSoundPlayed);

@@ -115,7 +115,7 @@ class OneGloveTest : public GlovesTest {
       gloves.push_back(&g);
     }
   }
-  float x(int index) const { return gloves[static_cast<size_t>(index)]->transform().localPosition.x; }
+  float x(int index) const { return gloves[static_cast<size_t>(index)]->transform().localPosition.get().x; }
 
   Rigidbody* ball = nullptr;
   std::vector<GameObject*> gloves;
@@ -153,7 +153,7 @@ TEST_F(OneGloveTest, HoldASpreadPoseWithoutCollidingWhileTheBallIsCaught) {
     const Transform& t = gloves[static_cast<size_t>(i)]->transform();
     expectNear(t.localPosition, {0.12f * (i - 1), 0.25f, -0.1f}, 1e-6f, "spread");
     const glm::quat expected = glm::angleAxis(glm::radians(yaw[i]), glm::vec3(0.0f, 1.0f, 0.0f));
-    EXPECT_NEAR(std::abs(glm::dot(t.localRotation, expected)), 1.0f, 1e-5f) << "glove " << i;
+    EXPECT_NEAR(std::abs(glm::dot(t.localRotation.get(), expected)), 1.0f, 1e-5f) << "glove " << i;
     EXPECT_FALSE(colliders[static_cast<size_t>(i)]->enabled());
   }
 

@@ -19,7 +19,7 @@ class FlyInTest : public test::GameTest {
  protected:
   CameraFollowObject& fly() { return *world().findObjectOfType<CameraFollowObject>(); }
   GameObject& tagged(const char* tag) { return *world().findGameObjectsWithTag(tag).front(); }
-  float title() { return fly().gameTitle->transform().localScale.x; }
+  float title() { return fly().gameTitle->transform().localScale.get().x; }
   std::string housing() {
     return tagged("reflectorContainer").getComponent<MeshRenderer>()->sharedMaterial()->name;
   }

@@ -61,7 +61,7 @@ class LessonTest : public ::testing::Test {
   bool pressing() { return lesson_->tutPointerSprite->sprite == lesson_->tutPointerSprites[1]; }
   glm::vec2 local(const Ref<GameObject>& o) {
     o->getComponent<RectTransform>()->sync();
-    return {o->transform().localPosition.x, o->transform().localPosition.y};
+    return {o->transform().localPosition.get().x, o->transform().localPosition.get().y};
   }
 
   TempDir dir;

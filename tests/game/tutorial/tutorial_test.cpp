@@ -149,7 +149,7 @@ TEST_F(TutorialTest, ALongStepPastTheLimitReversesTheSwayOnce) {
   for (int i = 0; i < 3; ++i) t.targetMovement(5, 0.0f);  // still beyond the limit, going back
   EXPECT_EQ(t.targetXDirection, -1);
   EXPECT_EQ(t.targetCounter, 1);
-  EXPECT_NEAR(t.tutTarget->transform().localPosition.x, 120.0f - 3 * 8.0f, 1e-3f);
+  EXPECT_NEAR(t.tutTarget->transform().localPosition.get().x, 120.0f - 3 * 8.0f, 1e-3f);
 }
 
 }  // namespace
