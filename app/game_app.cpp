@@ -2,10 +2,15 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "app/audio_output.h"
+#include "app/frame_script.h"
 #include "app/game_runtime.h"
+#include "app/offscreen_shots.h"
 #include "app/soak.h"
 #include "engine/core/log.h"
 #include "engine/platform/app_env.h"
@@ -43,6 +48,16 @@ int runGame(const AppOptions& options) {
   std::signal(SIGTERM, onSignal);
   AppEnv::configure(resolveDataDir(options.dataDir));
   if (auto mode = AdService::modeNamed(options.ads)) AdService::setMode(*mode);
+  std::optional<FrameScript> script;
+  if (!options.script.empty()) {
+    std::string why;
+    script = FrameScript::load(options.script, why);
+    if (!script) {
+      Log::error("--script: " + why);
+      Log::closeFile();
+      return 2;
+    }
+  }
 
   GameRuntime runtime(options);
   World& world = runtime.world();
@@ -55,6 +70,9 @@ int runGame(const AppOptions& options) {
   // Made after the window and destroyed before it, while its GL context still exists.
   std::unique_ptr<WindowRendering> drawing;
   if (window) drawing = makeWindowRendering(world, *window);
+  // Headless, only the frames to be kept are drawn, offscreen.
+  std::unique_ptr<OffscreenShots> offscreen;
+  if (!window) offscreen = std::make_unique<OffscreenShots>(world);
   runtime.start();
 
   // A headless run that sounds keeps to the clock, or its sounds would pile up in a burst.
@@ -72,12 +90,22 @@ int runGame(const AppOptions& options) {
       dt = std::chrono::duration<float>(now - last).count();
       last = now;
     }
+    std::vector<std::string> shots;
+    if (script) {
+      script->beforeFrame(world);
+      shots = script->shotsDue();
+    }
+    if (!options.screenshot.empty() && frame + 1 == options.frames) shots.push_back(options.screenshot);
+    if (!shots.empty() && offscreen) offscreen->begin();
     world.frame(dt);
     // Read back before present(): after the swap the frame's pixels are gone.
-    if (!options.screenshot.empty() && frame + 1 == options.frames)
-      writeScreenshot(world, options.screenshot);
+    if (offscreen && !shots.empty())
+      offscreen->finish(shots);
+    else
+      for (const std::string& path : shots) writeScreenshot(world, path);
     if (window) window->present();
     ++frame;
+    if (script && script->quitDue()) break;
     if (realTime) {
       // Never try to catch up after a slow frame: that would run frames in a burst.
       next = std::max(next + std::chrono::microseconds(16667), std::chrono::steady_clock::now());
