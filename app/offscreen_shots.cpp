@@ -38,11 +38,17 @@ bool OffscreenShots::begin() {
   return drawing_ != nullptr;
 }
 
+bool OffscreenShots::capture(Texture& out) {
+  RenderSystem* render = world_.system<RenderSystem>();
+  const bool read = drawing_ && render && render->screenshot(out);
+  drawing_.reset();
+  return read;
+}
+
 bool OffscreenShots::finish(const std::vector<std::string>& paths) {
   bool ok = true;
   Texture shot;
-  RenderSystem* render = world_.system<RenderSystem>();
-  const bool read = drawing_ && render && render->screenshot(shot);
+  const bool read = capture(shot);
   for (const std::string& path : paths) {
     if (!read) {
       Log::error("Screenshot not written to " + path + ": the frame was not drawn");
@@ -51,7 +57,6 @@ bool OffscreenShots::finish(const std::vector<std::string>& paths) {
       ok = false;
     }
   }
-  drawing_.reset();
   return ok;
 }
 

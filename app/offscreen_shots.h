@@ -6,6 +6,7 @@
 namespace sh {
 
 class OffscreenGl;
+struct Texture;
 class WindowRendering;
 class World;
 
@@ -22,6 +23,8 @@ class OffscreenShots {
 
   /// Switches GL drawing on for the next frame; false (logged once) when there is no offscreen GL.
   bool begin();
+  /// After the frame: reads it back and switches drawing off again; false when it was not drawn.
+  bool capture(Texture& out);
   /// After the frame: saves it to each path as a PNG and switches drawing off again. False when
   /// any picture was not written (each is logged).
   bool finish(const std::vector<std::string>& paths);

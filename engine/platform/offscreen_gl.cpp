@@ -58,7 +58,6 @@ std::unique_ptr<OffscreenGl> OffscreenGl::open(int width, int height, std::strin
       eglMakeCurrent(i.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
       if (i.surface != EGL_NO_SURFACE) eglDestroySurface(i.display, i.surface);
       if (i.context != EGL_NO_CONTEXT) eglDestroyContext(i.display, i.context);
-      eglTerminate(i.display);
     }
   } guard{*impl};
 
@@ -115,12 +114,14 @@ std::unique_ptr<OffscreenGl> OffscreenGl::open(int width, int height, std::strin
   return gl;
 }
 
+// The display stays initialised: EGL hands the same one to the whole process, and terminating it
+// unloads the driver while some of its memory is still held.
 OffscreenGl::~OffscreenGl() {
   Impl& i = *impl_;
   eglMakeCurrent(i.display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
   eglDestroySurface(i.display, i.surface);
   eglDestroyContext(i.display, i.context);
-  eglTerminate(i.display);
+  eglReleaseThread();
 }
 
 bool OffscreenGl::makeCurrent() {
