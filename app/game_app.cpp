@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <optional>
 #include <string>
@@ -77,10 +78,14 @@ int runGame(const AppOptions& options) {
 
   // A headless run that sounds keeps to the clock, or its sounds would pile up in a burst.
   const bool realTime = !options.headless || usesMixer(options);
+  // A 60 Hz screen with vsync paces the frames itself; sleeping as well would now and then miss a
+  // refresh. Faster screens keep 60 updates a second, each shown on the next refresh.
+  const bool paced = window && window->vsync() && std::abs(window->refreshRate() - 60) <= 1;
   long long frame = 0;
   auto next = std::chrono::steady_clock::now();
   auto last = next - std::chrono::microseconds(16667);
   while (!AppEnv::quitRequested() && !gInterrupted && (options.frames < 0 || frame < options.frames)) {
+    const auto frameStart = std::chrono::steady_clock::now();
     MobileAds::poll();
     if (window) window->pumpEvents(world);
     float dt = frameSeconds;
@@ -108,8 +113,11 @@ int runGame(const AppOptions& options) {
     if (script && script->quitDue()) break;
     if (realTime) {
       // Never try to catch up after a slow frame: that would run frames in a burst.
-      next = std::max(next + std::chrono::microseconds(16667), std::chrono::steady_clock::now());
-      std::this_thread::sleep_until(next);
+      const auto now = std::chrono::steady_clock::now();
+      next = std::max(next + std::chrono::microseconds(16667), now);
+      // A swap that came back at once did not wait for the screen (some drivers ignore vsync).
+      const bool waited = paced && now - frameStart >= std::chrono::milliseconds(12);
+      if (!waited) std::this_thread::sleep_until(next);
     }
   }
   AppEnv::shutdown();

@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config git
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
-  libepoxy-dev libbullet-dev libglm-dev libstb-dev
+  libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libbullet-dev libglm-dev libstb-dev
   nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth sox)
+  xvfb xauth sox optipng pngquant)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
