@@ -18,6 +18,7 @@
 #include "engine/platform/data_dir.h"
 #include "engine/platform/screenshot.h"
 #include "engine/platform/sdl_window.h"
+#include "engine/platform/web_links.h"
 #include "engine/platform/window_rendering.h"
 #include "engine/render/render_system.h"
 #include "services/ads/ad_service.h"
@@ -68,6 +69,8 @@ int runGame(const AppOptions& options) {
     window = SdlWindow::open("Safe Hands", options.windowWidth, options.windowHeight);
     if (!window) Log::error("Running without a window, in real time (Ctrl-C quits).");
   }
+  // Links from the dialogs go to the desktop's browser; headless runs never start one.
+  setWebLinksOpen(window != nullptr);
   // Made after the window and destroyed before it, while its GL context still exists.
   std::unique_ptr<WindowRendering> drawing;
   if (window) drawing = makeWindowRendering(world, *window);

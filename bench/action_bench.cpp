@@ -12,6 +12,7 @@
 #include "engine/platform/app_env.h"
 #include "engine/platform/atomic_file.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "services/consent/consent_store.h"
 
 namespace sh {
 namespace {
@@ -23,6 +24,7 @@ class Match {
     Log::setStderr(false);
     std::filesystem::create_directories(dir_);
     AppEnv::configure(dir_.string());
+    AppEnv::prefs().setInt(ConsentStore::kTermsAcceptedKey, 1);  // no terms dialog before the menu
     AppOptions options;
     options.headless = true;
     options.seed = 5;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "content/audio/sound_bank.h"
+#include "content/documents.h"
 #include "content/flags.h"
 #include "content/glove_designs.h"
 #include "content/match_sprites.h"
@@ -24,6 +25,7 @@ void registerContent() {
   content::registerSounds();
   content::registerMatchSprites();
   content::registerFlags();
+  content::registerDocuments();
   content::registerGloveDesigns();
 }
 

@@ -9,9 +9,11 @@
 #include "game/game_state/options_menu.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/menus/click_sound.h"
+#include "scenes/consent_links.h"
 #include "scenes/scene_builders.h"
 #include "scenes/shop_panel_scene.h"
 #include "scenes/ui_layout.h"
+#include "services/consent/consent_dialog.h"
 
 namespace sh {
 namespace {
@@ -84,15 +86,9 @@ void buildPanels(World& world, PauseManagerPersistent& m, GameObject& root) {
   howTo.setActive(false);
   m.howToPlayPanel = howTo;
 
-  GameObject& consent = panel(world, root, "GDPRConsentCanvas", {800.0f, 460.0f});
-  ui::makeText(world, consent, "Title", "Ads Personalization", {700.0f, 60.0f}, {0.0f, 170.0f}, 36);
-  Button& close = ui::makeButton(world, consent, "CloseButton", "CLOSE", {220.0f, 70.0f}, {0.0f, -170.0f});
-  Ref<GameObject> consentRef(consent);
-  close.onClick.addPersistentListener([consentRef] {
-    if (consentRef) consentRef->setActive(false);
-  });
-  consent.setActive(false);
-  m.GDPRConsentCanvas = consent;
+  // Last, so that it covers the other panels and the pause button while it is open.
+  m.GDPRConsentCanvas = buildConsentDialogView(world, root, "GDPRConsentCanvas").gameObject();
+  m.consentLinks = consentLinks();
 }
 
 }  // namespace

@@ -97,8 +97,9 @@ bool PhysicsSystem::isIgnoringCollision(const Collider& a, const Collider& b) co
 }
 
 std::optional<RaycastHit> PhysicsSystem::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                 float maxDistance, bool includeTriggers) {
-  return world_->raycast(origin, direction, maxDistance, includeTriggers);
+                                                 float maxDistance, bool includeTriggers,
+                                                 uint32_t layerMask) {
+  return world_->raycast(origin, direction, maxDistance, includeTriggers, layerMask);
 }
 
 void PhysicsSystem::syncTransforms() {

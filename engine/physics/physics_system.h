@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
@@ -49,11 +50,12 @@ class PhysicsSystem : public System, public DrawPoser {
   void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
   bool isIgnoringCollision(const Collider& a, const Collider& b) const;
 
-  /// The nearest collider along the ray within `maxDistance`; triggers only when asked for. A ray
-  /// that starts inside a collider does not hit that collider.
+  /// The nearest collider along the ray within `maxDistance`; triggers only when asked for, and
+  /// only colliders on objects whose layer has its bit set in `layerMask`. A ray that starts inside
+  /// a collider does not hit that collider.
   std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
-                                    bool includeTriggers = false);
+                                    bool includeTriggers = false, uint32_t layerMask = 0xffffffffu);
 
   /// Takes colliders' and bodies' poses, shapes and hierarchy from the scene now, rather than at
   /// the next step.

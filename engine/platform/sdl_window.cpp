@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
 #include "engine/platform/app_env.h"
 
@@ -69,11 +71,24 @@ bool openWithGl(const std::string& title, int width, int height, WindowParts& ou
   return false;
 }
 
+bool envSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
 }  // namespace
 
 struct SdlWindow::Impl : WindowParts {};
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without a display SDL falls back to its offscreen driver and draws every frame in software to a
+  // window nobody sees. A video driver chosen by hand is still honoured.
+  if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) {
+    Log::error("No window: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return nullptr;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::error(std::string("No window: ") + SDL_GetError());
     return nullptr;
@@ -152,6 +167,10 @@ void SdlWindow::pumpEvents(World& world) {
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
           world.input().pointerMove(fromTop(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      case SDL_MOUSEWHEEL:
+        world.input().pointerScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                                : e.wheel.preciseY);
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:

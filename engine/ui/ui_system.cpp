@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
@@ -59,6 +60,11 @@ void UiSystem::hitTree(GameObject& object, glm::vec2 point, Graphic*& top) {
     const RectTransform* rt = g->rectTransform();
     if (rt && rt->screenRect().contains(point)) top = g;
   }
+  // What a mask clips away cannot be touched either.
+  if (const auto* mask = object.getComponent<RectMask>(); mask && mask->enabled())
+    if (const RectTransform* rt = object.getComponent<RectTransform>();
+        rt && !rt->screenRect().contains(point))
+      return;
   for (GameObject* child : object.transform().children()) hitTree(*child, point, top);
 }
 
@@ -115,6 +121,7 @@ void UiSystem::press(Graphic* hit) {
     for (GameObject* g = &hit->gameObject(); g; g = g->transform().parentObject())
       deliver(*g, [](Component& c) { c.onPointerDown(); });
   Selectable* target = handlerOf(hit);
+  if (target) world_.input().takePress();
   if (target && !target->isInteractable()) target = nullptr;
   pressed_ = Ref<Selectable>(target);
   setSelected(target);

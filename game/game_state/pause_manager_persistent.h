@@ -10,6 +10,7 @@
 #include "game/game_state/generic_singleton_class.h"
 #include "game/game_state/play_stats.h"
 #include "game/game_state/team_table.h"
+#include "services/consent/consent_link.h"
 
 namespace sh {
 
@@ -40,6 +41,8 @@ class PauseManagerPersistent : public GenericSingletonClass<PauseManagerPersiste
   Ref<GameObject> shopPanel;
   Ref<GameObject> GDPRConsentCanvas;
   Ref<GameObject> GDPRCloseButton;
+  /// Settings: the links the consent dialog shows.
+  ConsentLinks consentLinks;
   std::string orientation;
 
   // Team table and game state.

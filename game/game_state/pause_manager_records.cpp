@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/app_env.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/save_status.h"
 #include "game/game_state/cup_draw.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/game_state/pref_keys.h"
@@ -74,9 +75,10 @@ void PauseManagerPersistent::SaveGame() {
   SaveData data{playStats};
   std::string error;
   if (!writeFileAtomic(statisticsFilePath(), statistics_file::encode(data.savedPlayStats), &error)) {
-    Log::error("Game data could not be saved: " + error);
+    save_status::failed("Game data could not be saved: " + error);
     return;
   }
+  save_status::succeeded();
   Log::info("Game data saved!");
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/ads/consent_sequence.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/game_state/pref_keys.h"
 
@@ -113,8 +114,9 @@ void PauseManagerPersistent::showHowToPlay() {
 }
 
 void PauseManagerPersistent::showGDPR() {
-  // The consent dialog proper arrives with the consent flow; its canvas and close button are here.
-  setShown(GDPRConsentCanvas, true);
+  ConsentDialogView* view =
+      GDPRConsentCanvas ? GDPRConsentCanvas->getComponent<ConsentDialogView>() : nullptr;
+  startRoutine(ShowGDPRConsentDialogAndWait(consentLinks, Ref<ConsentDialogView>(view)));
 }
 
 }  // namespace sh

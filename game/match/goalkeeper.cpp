@@ -128,7 +128,8 @@ void Goalkeeper::start() {
 
 void Goalkeeper::update() {
   Input& input = world().input();
-  if (input.pointerPressed() && !goalieDiveStarted && targetGoalie) {
+  // A press that went to a widget (pause, panels, test controls) is not a tap on the goal.
+  if (input.pointerPressedOnScene() && !goalieDiveStarted && targetGoalie) {
     const glm::vec2 screen = input.pointerPosition();
     Transform& marker = targetGoalie->transform();
     const float z = marker.position().z;

@@ -52,8 +52,8 @@ class TriggerSweep : public btCollisionWorld::ConvexResultCallback {
 
 class NearestRay : public btCollisionWorld::ClosestRayResultCallback {
  public:
-  NearestRay(const btVector3& from, const btVector3& to, bool triggers)
-      : ClosestRayResultCallback(from, to), triggers_(triggers) {}
+  NearestRay(const btVector3& from, const btVector3& to, bool triggers, uint32_t layers)
+      : ClosestRayResultCallback(from, to), triggers_(triggers), layers_(layers) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const BulletActor* a = actorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -62,6 +62,11 @@ class NearestRay : public btCollisionWorld::ClosestRayResultCallback {
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const BulletActor* a = actorOf(r.m_collisionObject);
+    const BulletEntry* e = a ? a->member(childIndex(r.m_localShapeInfo)) : nullptr;
+    const int layer = e && e->collider ? e->collider->gameObject().layer : 0;
+    // Not this layer: as if the ray went through, so a hit further on still counts.
+    if (layer >= 0 && layer < 32 && !(layers_ & (1u << layer))) return m_closestHitFraction;
     if (r.m_hitFraction <= m_closestHitFraction) child = childIndex(r.m_localShapeInfo);
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
@@ -70,6 +75,7 @@ class NearestRay : public btCollisionWorld::ClosestRayResultCallback {
 
  private:
   bool triggers_;
+  uint32_t layers_;
 };
 
 }  // namespace
@@ -156,7 +162,7 @@ std::vector<TouchReport> BulletWorld::touching() {
 }
 
 std::optional<RaycastHit> BulletWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                               float maxDistance, bool includeTriggers) {
+                                               float maxDistance, bool includeTriggers, uint32_t layerMask) {
   const float len = glm::length(direction);
   if (!(len > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
   const float reach = std::isfinite(maxDistance) ? maxDistance : kUnboundedRay;
@@ -164,7 +170,7 @@ std::optional<RaycastHit> BulletWorld::raycast(const glm::vec3& origin, const gl
   world_->updateAabbs();
   const btVector3 from = toBt(origin);
   const btVector3 to = toBt(origin + direction / len * reach);
-  NearestRay ray(from, to, includeTriggers);
+  NearestRay ray(from, to, includeTriggers, layerMask);
   world_->rayTest(from, to, ray);
   if (!ray.hasHit()) return std::nullopt;
   const BulletEntry* e = actorOf(ray.m_collisionObject)->member(ray.child);

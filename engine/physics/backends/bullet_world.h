@@ -1,5 +1,6 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
+#include <cstdint>
 
 #include <map>
 #include <memory>
@@ -59,7 +60,7 @@ class BulletWorld {
   /// The pairs touching after the last step, in a stable order.
   std::vector<TouchReport> touching();
   std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                    bool includeTriggers);
+                                    bool includeTriggers, uint32_t layerMask);
 
   void teleport(BulletActor& actor, const glm::vec3& position, const glm::quat& rotation);
   void bodySettingsChanged(BulletActor& actor);

@@ -83,6 +83,29 @@ TEST_F(InterstitialTest, FailedLoadShowsTheNextButtonAndTouchesNothingElse) {
   EXPECT_FALSE(log.contains("Mute All Audio"));
 }
 
+// An ad that never answers must not keep the player in the finished match: after five seconds of
+// real time (paused or not) the way on opens as after a failed load, and an answer after that is
+// ignored.
+TEST_F(InterstitialTest, UnansweredLoadCountsAsFailedAfterFiveRealSeconds) {
+  AdService::setMode(AdMode::None);
+  endMatch();
+  record().PauseGame();
+  loop.simulate(InterstitialAd::kLoadTimeoutSeconds - 0.2);
+  EXPECT_FALSE(shown("AfterMatchNextButton"));
+  EXPECT_FALSE(log.contains("Interstitial Failed To Load."));
+  loop.simulate(0.3);
+  EXPECT_EQ(log.count("Interstitial Failed To Load."), 1);
+  EXPECT_TRUE(shown("AfterMatchNextButton"));
+
+  object("InterstitialAd").getComponent<InterstitialAdUnit>()->onAdLoaded.invoke();  // the late answer
+  loop.runFrames(AdService::kAnswerFrames);
+  EXPECT_FALSE(log.contains("Interstitial Loaded OK."));
+  EXPECT_FALSE(shown("HouseAd"));
+  EXPECT_EQ(overlay().alpha, 1.0f);
+  EXPECT_FALSE(log.contains("Mute All Audio"));
+  EXPECT_EQ(log.count("Interstitial Failed To Load."), 1);
+}
+
 TEST_F(InterstitialTest, RequestIsNonPersonalisedUnlessConsentWasGiven) {
   AdService::setMode(AdMode::None);
   struct Case {

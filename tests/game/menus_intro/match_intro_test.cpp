@@ -215,6 +215,22 @@ TEST_F(MatchIntroTest, WatchingTheRewardedAdReplaysTheLostMatch) {
   EXPECT_EQ(manager().playStats[1], played);  // the lost match stays counted
 }
 
+// Paused during the ad (Escape), the reward still leads to an intro that runs.
+TEST_F(MatchIntroTest, ReplayLoadsTheIntroAtNormalSpeed) {
+  boot();
+  finishMatch(3, 4, 2);
+  loop->runFrames(5);
+  ASSERT_TRUE(tapUi("MatchReplayOffer"));
+  world().input().keyDown(Key::Escape);
+  loop->runFrames(1);
+  ASSERT_EQ(world().time().timeScale, 0.0f);
+  loop->simulate(3.2);
+  ASSERT_TRUE(tapUi("CloseAdButton"));
+  loop->runFrames(2);
+  ASSERT_EQ(scene(), "Match Intro");
+  EXPECT_EQ(world().time().timeScale, 1.0f);
+}
+
 TEST_F(MatchIntroTest, ReplayOfferWithoutAnAd) {
   AppOptions failing;
   failing.ads = "fail";
