@@ -37,8 +37,13 @@ for orientation in landscape portrait; do
   [ "$orientation" = portrait ] && size=720x1280
   o="$out/$orientation"
 
-  # Menus, tapped by name; no built-in player.
+  # The first start's dialogs and the menus, tapped by name; no built-in player.
   cat >"$work/menus.txt" <<SCRIPT
+"Start" 30 screenshot $o-terms.png
+"Start" 40 tap AcceptButton
+"Start" 90 screenshot $o-consent.png
+"Start" 100 tap CloseButton
+"Start" 160 tap ContinueButton
 "Main Menu" 40 screenshot $o-flyin.png
 "Main Menu" 700 screenshot $o-main-menu.png
 "Main Menu" 705 tap ShopButton
