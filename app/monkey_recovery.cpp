@@ -78,8 +78,14 @@ MonkeyRecovery::Result MonkeyRecovery::step(World& world) {
 
 MonkeyRecovery::Result MonkeyRecovery::decide(World& world) {
   if (tap(world, shownObject(world, "CloseAdButton"))) return Result::Running;
+  // A policy text opened from a dialog lies over the dialog's own buttons.
+  if (tap(world, shownObject(world, "DocumentCloseButton"))) return Result::Running;
   PauseManagerPersistent* m = world.findObjectOfType<PauseManagerPersistent>();
-  if (!m) return Result::Running;  // the start-up scene is still on
+  if (!m) {  // the start-up scene: terms, consent, then on
+    for (const char* name : {"AcceptButton", "CloseButton", "ContinueButton"})
+      if (tap(world, shownObject(world, name))) return Result::Running;
+    return Result::Running;
+  }
   for (const MonkeyPanel& p : kMonkeyPanels) {
     if (!panelShown(*m, p)) continue;
     if (tap(world, closeButtonOf(world, *(m->*(p.field)), p.closeButton))) return Result::Running;

@@ -9,6 +9,7 @@
 #include "content/glove_designs.h"
 #include "content/match_sprites.h"
 #include "content/sprites.h"
+#include "content/tutorial_sprites.h"
 #include "engine/core/assets.h"
 #include "engine/core/resources.h"
 
@@ -27,6 +28,7 @@ void registerContent() {
   content::registerFlags();
   content::registerDocuments();
   content::registerGloveDesigns();
+  content::registerTutorialSprites();
 }
 
 }  // namespace sh

@@ -181,6 +181,7 @@ void buildAfterMatch(World& world, GameObject& canvas, Scene& s) {
 
 void buildScreen(World& world, Scene& s) {
   GameObject& canvas = makeScreenCanvas(world, "ActionCanvas");
+  s.canvas = &canvas;
   s.shotAnnouncement =
       &label(world, canvas, "ShotAnnouncement", "", {1000.0f, 150.0f}, {0.0f, 120.0f}, 64, kGold);
   s.shotAnnouncement->gameObject().addComponent<Fade>();
@@ -202,6 +203,7 @@ void buildScreen(World& world, Scene& s) {
     testButton(world, canvas, "ResetButton", "NEXT SHOT", "Reset", {85.0f, -110.0f});
     testButton(world, canvas, "EndMatchButton", "END MATCH", "Untagged", {85.0f, -170.0f});
   }
+  buildTutorial(world, s);  // under the after-match ad's mask
   buildAfterMatch(world, canvas, s);
 }
 

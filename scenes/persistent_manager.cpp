@@ -10,6 +10,7 @@
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/menus/click_sound.h"
 #include "scenes/consent_links.h"
+#include "scenes/how_to_play_panel.h"
 #include "scenes/scene_builders.h"
 #include "scenes/shop_panel_scene.h"
 #include "scenes/ui_layout.h"
@@ -81,10 +82,7 @@ void buildOptionsPanel(World& world, PauseManagerPersistent& m, GameObject& root
 }
 
 void buildPanels(World& world, PauseManagerPersistent& m, GameObject& root) {
-  GameObject& howTo = panel(world, root, "HowToPlayPanel", {900.0f, 560.0f});
-  ui::makeText(world, howTo, "Title", "HOW TO PLAY", {800.0f, 60.0f}, {0.0f, 230.0f}, 40);
-  howTo.setActive(false);
-  m.howToPlayPanel = howTo;
+  m.howToPlayPanel = buildHowToPlayPanel(world, m, root);
 
   // Last, so that it covers the other panels and the pause button while it is open.
   m.GDPRConsentCanvas = buildConsentDialogView(world, root, "GDPRConsentCanvas").gameObject();

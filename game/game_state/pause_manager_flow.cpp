@@ -8,6 +8,12 @@
 namespace sh {
 
 void PauseManagerPersistent::OnSceneLoaded(const SceneInfo& scene, LoadSceneMode) {
+  // The how-to-play panel belongs to the penalty that opened it: left open it would stand over
+  // the next screens and take their taps. Its pause ends with it.
+  if (howToPlayPanel && howToPlayPanel->activeSelf()) {
+    setShown(howToPlayPanel, false);
+    world().time().timeScale = 1.0f;
+  }
   setShown(nextButton, false);
   setShown(backButton, false);
   setShown(shopButton, false);
