@@ -27,9 +27,9 @@ run() {  # run NAME SIZE ARGS...: a fresh data folder each time, so every run st
   }
 }
 
-# The first frame of the trace whose events hold WORD.
+# The first frame of the trace whose events hold WORD, from shot FROM on (the first shots teach).
 first_event() {
-  awk -F, -v w="$2" 'NR > 1 && index(";" $4 ";", ";" w ";") { print $1; exit }' "$1"
+  awk -F, -v w="$2" -v from="${3:-0}" 'NR > 1 && $3 >= from && index(";" $4 ";", ";" w ";") { print $1; exit }' "$1"
 }
 
 for orientation in landscape portrait; do
@@ -54,12 +54,14 @@ SCRIPT
 
   # The match, played by the built-in keeper: first where things happen, then the pictures.
   run "trace-$orientation" "$size" --autoplay --frames 4000 --trace "$work/trace.csv"
-  kick=$(first_event "$work/trace.csv" kick)
+  kick=$(first_event "$work/trace.csv" kick 2)
   goal=$(first_event "$work/trace.csv" goal)
   [ -n "$kick" ] && [ -n "$goal" ] || { echo "no kick or goal in the first 4000 frames" >&2; exit 1; }
   cat >"$work/match.txt" <<SCRIPT
 "Team Selection" 20 screenshot $o-team-selection.png
 "Match Intro" 20 screenshot $o-match-intro.png
+"Action" 3 screenshot $o-how-to-play.png
+"Action" 150 screenshot $o-tutorial.png
 $((kick - 20)) screenshot $o-penalty.png
 $((kick + 18)) screenshot $o-dive.png
 $((goal + 6)) screenshot $o-goal.png
