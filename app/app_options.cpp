@@ -20,6 +20,9 @@ std::optional<int> parseAppOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--autoplay-skill", out.autoplaySkill, "Skill of the built-in goalkeeper, 0..1")
       ->check(CLI::Range(0.0f, 1.0f));
   cli.add_option("--screenshot", out.screenshot, "Save a PNG of the last frame (with --frames)");
+  cli.add_option(
+      "--script", out.script,
+      "Run the steps in this file: lines of FRAME (or \"Scene\" FRAMES) tap NAME | screenshot PATH | quit");
   cli.add_option("--trace", out.trace, "Write per-frame positions of the match as CSV");
   cli.add_option("--ads", out.ads, "How ads answer: house, fail or none")
       ->check(CLI::IsMember({"house", "fail", "none"}));

@@ -16,6 +16,8 @@ struct AppOptions {
   bool autoplay = false;
   float autoplaySkill = 0.8f;
   std::string screenshot;
+  /// Steps taken at given frames (taps, screenshots, quit): see FrameScript.
+  std::string script;
   std::string trace;
   std::string ads = "house";
   /// The match scene's NEXT SHOT and END MATCH controls, for development.

@@ -44,6 +44,7 @@ struct GameRuntime::Services {
     w.addSystem(tween);
     w.addSystem(audio);
     w.addSystem(render);
+    render.addDrawPoser(physics);
   }
   // Optional players and recorders, after the engine's own services.
   std::unique_ptr<Autoplayer> autoplayer;

@@ -5,12 +5,12 @@
 set -euo pipefail
 play=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
-  libepoxy-dev libbullet-dev libglm-dev libstb-dev
+  libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libbullet-dev libglm-dev libstb-dev
   nlohmann-json3-dev libcli11-dev)
 # clang only recommends its fuzzer and sanitizer runtime, so it is named here.
 test=(libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth sox)
+  xvfb xauth sox optipng pngquant)
 case "${1:-play}" in
   play) wanted=("${play[@]}") ;;
   test) wanted=("${play[@]}" "${test[@]}") ;;

@@ -95,6 +95,7 @@ void World::frame(float frameSeconds) {
     t.inFixedStep = false;
     t.deltaTime = frameDelta;
   }
+  t.sinceFixedStep = static_cast<float>(std::max(fixedAccumulator_, 0.0));
 
   // 3. starts, 4. update
   runStarts();

@@ -15,6 +15,7 @@ struct WindowParts {
   SDL_Window* window = nullptr;
   SDL_GLContext gl = nullptr;
   bool es = false;
+  bool vsync = false;
 };
 
 struct GlFlavour {
@@ -60,7 +61,7 @@ bool openWithGl(const std::string& title, int width, int height, WindowParts& ou
       continue;
     }
     // Without vsync the loop still paces itself, so a refusal is no error.
-    SDL_GL_SetSwapInterval(1);
+    out.vsync = SDL_GL_SetSwapInterval(1) == 0;
     out.window = w;
     out.gl = gl;
     out.es = f.profile == SDL_GL_CONTEXT_PROFILE_ES;
@@ -121,6 +122,16 @@ bool SdlWindow::hasGl() const {
 
 bool SdlWindow::glIsEs() const {
   return impl_->es;
+}
+
+bool SdlWindow::vsync() const {
+  return impl_->gl && impl_->vsync;
+}
+
+int SdlWindow::refreshRate() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(impl_->window, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 glm::ivec2 SdlWindow::drawableSize() const {

@@ -49,12 +49,15 @@ void RenderSystem::collect() {
 }
 
 void RenderSystem::render() {
+  const float between = world_->time().sinceFixedStep / Time::kFixedDeltaTime;
+  for (DrawPoser* p : posers_) p->poseForDrawing(between);
   collect();
   stats_ = {};
   stats_.cameras = static_cast<int>(cameras_.size());
   backend_->beginFrame({world_->screen().width, world_->screen().height, lights_});
   for (Camera* camera : cameras_) drawCamera(*camera);
   backend_->endFrame();
+  for (auto p = posers_.rbegin(); p != posers_.rend(); ++p) (*p)->restoreAfterDrawing();
 }
 
 void RenderSystem::drawCamera(Camera& camera) {

@@ -59,6 +59,8 @@ class BulletWorld {
   void pairFilterChanged(const Collider& a, const Collider& b);
   std::vector<Collider*> colliders() const;
   std::vector<Rigidbody*> bodies() const;
+  /// The dynamic bodies taking part in steps, into `out` (cleared first; its memory is reused).
+  void simulatedBodies(std::vector<Rigidbody*>& out) const;
 
   /// Structure, shapes and poses from the scene.
   void sync();
