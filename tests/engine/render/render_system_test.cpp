@@ -143,7 +143,7 @@ class LiftForDrawing : public DrawPoser {
   void poseForDrawing(float betweenSteps) override {
     between = betweenSteps;
     saved_ = t_.localPosition;
-    t_.localPosition.y += 1.0f;
+    t_.localPosition = saved_ + glm::vec3(0.0f, 1.0f, 0.0f);
   }
   void restoreAfterDrawing() override { t_.localPosition = saved_; }
   float between = -1.0f;
