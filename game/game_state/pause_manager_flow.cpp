@@ -3,14 +3,19 @@
 #include "engine/ui/button.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/game_state/scene_names.h"
+#include "services/consent/consent_dialog.h"
 
 namespace sh {
 
 void PauseManagerPersistent::OnSceneLoaded(const SceneInfo& scene, LoadSceneMode) {
-  // The how-to-play panel belongs to the penalty that opened it: left open it would stand over
-  // the next screens and take their taps. Its pause ends with it.
-  if (howToPlayPanel && howToPlayPanel->activeSelf()) {
-    setShown(howToPlayPanel, false);
+  // A panel of the overlay belongs to the screen it was opened on: left open it would stand over
+  // the next screens and take their taps. The pause it holds ends with it.
+  ConsentDialogView* consent =
+      GDPRConsentCanvas ? GDPRConsentCanvas->getComponent<ConsentDialogView>() : nullptr;
+  const bool consentOpen = consent && consent->isOpen();
+  if (anyPanelOpen() || consentOpen) {
+    closePanels();
+    if (consentOpen) consent->close();
     world().time().timeScale = 1.0f;
   }
   setShown(nextButton, false);

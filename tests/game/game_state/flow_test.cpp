@@ -189,6 +189,32 @@ TEST_F(FlowTest, EveryTapClicksOnEveryScreenAndTheSwitchSilencesTheClick) {
   EXPECT_TRUE(click.mute);
 }
 
+// A screen that changes under an open panel takes the panel and its pause with it: the next
+// screen's buttons are never covered.
+TEST_F(FlowTest, PanelsOpenWhenTheScreenChangesCloseWithIt) {
+  struct Case {
+    const char* panel;
+    void (*open)(PauseManagerPersistent&);
+  };
+  const Case cases[] = {
+      {"OptionsMenu", [](PauseManagerPersistent& m) { m.SelectorPause(); }},
+      {"RUSureMenu", [](PauseManagerPersistent& m) { OverlayWiring::setShown(m.rUSureMenu, true); }},
+      {"GDPRConsentCanvas", [](PauseManagerPersistent& m) { m.showGDPR(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    boot();
+    c.open(manager());
+    loop->runFrames(1);
+    ASSERT_TRUE(shown(c.panel));
+    world().loadScene("Team Selection");
+    loop->runFrames(2);
+    EXPECT_EQ(scene(), "Team Selection");
+    EXPECT_FALSE(shown(c.panel));
+    EXPECT_EQ(world().time().timeScale, 1.0f);
+  }
+}
+
 TEST_F(FlowTest, OneStadiumStaysBehindTheMenus) {
   boot();
   GameObject* first = manager().stadiumMenu.get();
