@@ -69,6 +69,7 @@ void buildPitchMarkings(World& world, GameObject& parent) {
     GameObject& o =
         prop(world, name, &parent, Mesh::box({std::max(x1 - x0, w), 0.01f, std::max(z1 - z0, w)}), paint);
     o.transform().localPosition = {(x0 + x1) * 0.5f, y, (z0 + z1) * 0.5f};
+    o.getComponent<MeshRenderer>()->castShadows = false;
   };
   const float z = kGoalLineZ;
   line("GoalLine", -34.0f, z - w * 0.5f, 34.0f, z + w * 0.5f);

@@ -13,7 +13,8 @@ void block(World& world, GameObject& parent, const char* name, glm::vec3 size, g
   o.transform().localPosition = at;
   auto material = std::make_shared<Material>();
   material->setColor(colour);
-  o.addComponent<MeshRenderer>(Mesh::box(size), material);
+  // Far or flat: a shadow of it would cost the whole map and show nowhere.
+  o.addComponent<MeshRenderer>(Mesh::box(size), material).castShadows = false;
 }
 
 }  // namespace

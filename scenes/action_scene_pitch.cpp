@@ -119,6 +119,7 @@ void buildCameras(World& world, Scene& s) {
   cam.transform().lookAt(kCameraLooksAt);
   s.mainCamera = &cam.addComponent<Camera>();
   s.mainCamera->fieldOfView = kCameraFieldOfView;
+  s.mainCamera->minHorizontalFieldOfView = kCameraMinHorizontalFieldOfView;
   s.mainCamera->cullingMask = ~(1u << kAimLayer);
   s.mainCamera->backgroundColor = {0.35f, 0.55f, 0.8f, 1.0f};
 
@@ -127,6 +128,7 @@ void buildCameras(World& world, Scene& s) {
   GameObject& aim = world.createObject("Target Camera", &cam);
   s.targetCamera = &aim.addComponent<Camera>();
   s.targetCamera->fieldOfView = kCameraFieldOfView;
+  s.targetCamera->minHorizontalFieldOfView = kCameraMinHorizontalFieldOfView;
   s.targetCamera->depth = 1.0f;
   s.targetCamera->clearFlags = CameraClear::DepthOnly;
   s.targetCamera->cullingMask = 1u << kAimLayer;

@@ -13,8 +13,10 @@ namespace sh {
 // Draws the render system's frames with OpenGL ES 3.0 (or desktop GL 3.3 core) into the default
 // framebuffer of the context that is current when it is made; make it, use it and destroy it with
 // that context current. One lit shader: colour × vertex colour × texture, lit by the first
-// directional light (or a default sun); sprites, particles and trails are unlit. Transparent
-// materials blend and write no depth.
+// directional light (or a default sun) and a sky/ground ambient, in linear colour, with a shadow
+// map of the opaque casters and fog into the camera's background; sprites, particles and trails
+// are unlit. Transparent materials blend and write no depth; a "_Cutoff" float alpha-tests.
+// A camera's draws are issued when the next camera begins or the frame ends.
 class GlRenderBackend : public RenderBackend {
  public:
   /// The framebuffer's size in pixels, asked each frame (it differs from the window's on high DPI).
@@ -34,10 +36,18 @@ class GlRenderBackend : public RenderBackend {
   /// Reads the framebuffer as drawn so far: after the frame (and the UI) and before the window
   /// presents it.
   bool readPixels(Texture& out) override;
+  /// GL draw calls of the last finished frame, shadow pass included.
+  int lastDrawCalls() const { return lastDrawCalls_; }
 
  private:
   struct Gl;
+  struct Program;
+  struct Pending;
   void chooseLight(const FrameInfo& frame);
+  bool castsShadow(const DrawCall& draw) const;
+  void drawShadows();
+  void flushCamera();
+  void submit(const Pending& pending, const Program& program, bool depthOnly);
 
   SizeSource drawableSize_;
   std::unique_ptr<Gl> gl_;
@@ -46,6 +56,9 @@ class GlRenderBackend : public RenderBackend {
   glm::vec3 lightDirection_{0.0f, -1.0f, 0.0f};
   glm::vec3 lightColor_{1.0f};
   uint64_t frame_ = 0;
+  bool shadowsOn_ = false;
+  int drawCalls_ = 0;
+  int lastDrawCalls_ = 0;
   bool warnedBones_ = false;
   unsigned lastError_ = 0;
 };

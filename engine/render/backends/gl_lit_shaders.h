@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+namespace sh::gl {
+
+// The scene's shaders, bodies for gl::linkProgram. The vertex stage skins up to `maxBones` bones.
+std::string litVertexShader(int maxBones);
+const char* litFragmentShader();
+/// Depth only, for the shadow map; pairs with litVertexShader.
+const char* depthFragmentShader();
+
+}  // namespace sh::gl
