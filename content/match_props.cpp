@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/ball_model.h"
 #include "content/pitch_layout.h"
 #include "engine/core/resources.h"
 #include "engine/render/material.h"
@@ -36,7 +37,6 @@ GoalParts buildGoalModel(World& world) {
   g.root = &world.createObject("Goal");
   g.root->transform().localPosition = {0.0f, 0.0f, kGoalLineZ};
   auto white = colourMaterial("GoalFrame", 0.97f, 0.97f, 0.97f);
-  auto net = colourMaterial("Net", 0.95f, 0.95f, 0.95f, 0.35f);
   const float postX = kGoalHalfWidth + kPostRadius;
   const float top = kGoalHeight + kPostRadius;
   auto post = Mesh::cylinder(kPostRadius, top, 16);
@@ -50,15 +50,18 @@ GoalParts buildGoalModel(World& world) {
   g.bar->transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
 
   const float thin = 0.04f;
-  g.netBack = &prop(world, "NetBack", g.root, Mesh::box({2.0f * postX, top, thin}), net);
+  g.netBackSize = {2.0f * postX, top, thin};
+  g.netSideSize = {thin, top, kNetDepth};
+  g.netRoofSize = {2.0f * postX, thin, kNetDepth};
+  g.netBack = &world.createObject("NetBack", g.root);
   g.netBack->transform().localPosition = {0.0f, top * 0.5f, kNetDepth};
-  auto side = Mesh::box({thin, top, kNetDepth});
-  g.netLeft = &prop(world, "NetLeft", g.root, side, net);
+  g.netLeft = &world.createObject("NetLeft", g.root);
   g.netLeft->transform().localPosition = {-postX - kPostRadius, top * 0.5f, kNetDepth * 0.5f + kPostRadius};
-  g.netRight = &prop(world, "NetRight", g.root, side, net);
+  g.netRight = &world.createObject("NetRight", g.root);
   g.netRight->transform().localPosition = {postX + kPostRadius, top * 0.5f, kNetDepth * 0.5f + kPostRadius};
-  g.netRoof = &prop(world, "NetRoof", g.root, Mesh::box({2.0f * postX, thin, kNetDepth}), net);
+  g.netRoof = &world.createObject("NetRoof", g.root);
   g.netRoof->transform().localPosition = {0.0f, top + kPostRadius, kNetDepth * 0.5f + kPostRadius};
+
   return g;
 }
 
@@ -82,13 +85,21 @@ void buildPitchMarkings(World& world, GameObject& parent) {
 }
 
 std::shared_ptr<Mesh> ballMesh() {
-  static const std::shared_ptr<Mesh> mesh = Mesh::sphere(kBallRadius, 20, 14);
+  static const std::shared_ptr<Mesh> mesh = panelBallMesh(kBallRadius);
   return mesh;
 }
 
 std::shared_ptr<Material> ballMaterial() {
   auto m = std::make_shared<Material>("Ball");
-  if (auto sprite = Resources::load<Sprite>("Match/ball")) m->setMainTexture(sprite->texture);
+  m->setFloat("_Glossiness", 0.35f);  // a new ball's lacquer
+  return m;
+}
+
+std::shared_ptr<Material> contactShadowMaterial() {
+  static const std::shared_ptr<Texture> texture = contactShadowTexture();
+  auto m = std::make_shared<Material>("ContactShadow");
+  m->renderMode = RenderMode::Transparent;
+  m->setMainTexture(texture);
   return m;
 }
 

@@ -1,4 +1,5 @@
 // Cameras, stadium, pitch, goal, walls, sounds and the ball of the "Action" scene.
+#include "content/goal_net.h"
 #include "content/match_props.h"
 #include "content/pitch_layout.h"
 #include "content/stadium.h"
@@ -17,6 +18,8 @@
 #include "engine/render/trail_renderer.h"
 #include "engine/render/virtual_camera.h"
 #include "game/match/ball.h"
+#include "game/match/ball_look.h"
+#include "game/match/net_panel.h"
 #include "scenes/action_scene_parts.h"
 
 namespace sh::action {
@@ -53,7 +56,7 @@ AudioSource* sound(World& world, GameObject& parent, const char* name, const cha
 
 // Posts and bar stop the ball ("goalBar"); the net's solid panels stop it dead and a trigger inside
 // sounds it ("Net"); the goal mouth trigger just behind the line counts the goal.
-void buildGoal(World& world) {
+GoalParts buildGoal(World& world) {
   GoalParts g = buildGoalModel(world);
   const float top = kGoalHeight + kPostRadius;
   for (GameObject* post : {g.postLeft, g.postRight}) {
@@ -68,10 +71,13 @@ void buildGoal(World& world) {
   bar.radius = kPostRadius;
   bar.height = 2.0f * (kGoalHalfWidth + 2.0f * kPostRadius);
   bar.bounciness = 0.5f;
-  for (GameObject* panel : {g.netBack, g.netLeft, g.netRight, g.netRoof}) {
+  const std::pair<GameObject*, glm::vec3> panels[] = {{g.netBack, g.netBackSize},
+                                                      {g.netLeft, g.netSideSize},
+                                                      {g.netRight, g.netSideSize},
+                                                      {g.netRoof, g.netRoofSize}};
+  for (const auto& [panel, size] : panels) {
     panel->tag = "Net";
-    BoxCollider& c = panel->addComponent<BoxCollider>();
-    c.size = panel->getComponent<MeshRenderer>()->mesh->bounds.size();
+    panel->addComponent<BoxCollider>().size = size;
   }
 
   GameObject& inside = world.createObject("NetTrigger", g.root);
@@ -85,6 +91,43 @@ void buildGoal(World& world) {
   const float depth = 0.5f, front = 2.0f * kBallRadius + 0.01f;
   mouth.transform().localPosition = {0.0f, kGoalHeight * 0.5f, front + depth * 0.5f};
   box(mouth, {2.0f * kGoalHalfWidth, kGoalHeight, depth}, glm::vec3(0.0f), true);
+  return g;
+}
+
+// The net drawn as cords on each panel, bulging where the ball runs in.
+void buildNetCords(const GoalParts& g, GameObject& ball) {
+  World& world = g.root->world();
+  const float postX = kGoalHalfWidth + kPostRadius;
+  const float top = kGoalHeight + kPostRadius;
+  auto net = std::make_shared<Material>("Net");
+  net->renderMode = RenderMode::Transparent;
+  net->setMainTexture(netCordTexture());
+  const glm::vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+  struct Panel {
+    GameObject* object;
+    glm::vec3 across, up, outward;
+    float width, height;
+  } panels[] = {
+      {g.netBack, x, y, z, 2.0f * postX, top},
+      {g.netLeft, z, y, -x, kNetDepth, top},
+      {g.netRight, z, y, x, kNetDepth, top},
+      {g.netRoof, x, z, y, 2.0f * postX, kNetDepth},
+  };
+  for (const Panel& p : panels) {
+    GameObject& cords = world.createObject("NetCords", p.object);
+    NetPanel& panel = cords.addComponent<NetPanel>();
+    panel.across = p.across;
+    panel.up = p.up;
+    panel.outward = p.outward;
+    panel.width = p.width;
+    panel.height = p.height;
+    panel.cell = kNetMesh;
+    panel.ballRadius = kBallRadius;
+    // Vertices every 20 cm or so: enough for a round bulge, few enough to move each frame.
+    panel.ball = Ref<GameObject>(ball);
+    auto mesh = panel.makeMesh(static_cast<int>(p.width / 0.2f), static_cast<int>(p.height / 0.2f));
+    cords.addComponent<MeshRenderer>(std::move(mesh), net).castShadows = false;
+  }
 }
 
 // Advertising boards round the penalty area: they send a loose ball back slowly ("Wall"). The one
@@ -155,7 +198,7 @@ void buildPitch(World& world, Scene& s) {
   solid(world, "Floor", nullptr, "Floor", {0.0f, -0.5f, 40.0f}, {120.0f, 1.0f, 160.0f})
       .getComponent<BoxCollider>()
       ->bounciness = 0.5f;
-  buildGoal(world);
+  const GoalParts goal = buildGoal(world);
   buildWalls(world);
   s.goalLine = &world.createObject("GoalLine");
   s.goalLine->transform().setPosition({0.0f, 0.0f, kGoalLineZ});
@@ -179,8 +222,16 @@ void buildPitch(World& world, Scene& s) {
 
   // A real football: 0.43 kg, 0.22 m across; air drag takes a few per cent of its speed over a
   // penalty's flight, grass and spin slow it once it rolls.
-  s.ball = &prop(world, "Ball", nullptr, ballMesh(), ballMaterial());
+  s.ball = &world.createObject("Ball");
   s.ball->tag = "ball";
+  GameObject& look = prop(world, "BallLook", s.ball, ballMesh(), ballMaterial());
+  BallLook& ballLook = look.addComponent<BallLook>();
+  ballLook.radius = kBallRadius;
+  GameObject& shadow =
+      prop(world, "BallShadow", nullptr, Mesh::plane(1.0f, 1.0f, 1), contactShadowMaterial());
+  shadow.getComponent<MeshRenderer>()->castShadows = false;
+  ballLook.contactShadow = Ref<GameObject>(shadow);
+  buildNetCords(goal, *s.ball);
   s.ball->transform().setPosition({0.0f, kBallRadius, 37.0f});
   SphereCollider& shape = s.ball->addComponent<SphereCollider>();
   shape.radius = kBallRadius;
