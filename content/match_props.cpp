@@ -1,6 +1,7 @@
 #include "content/match_props.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/ball_model.h"
 #include "content/pitch_layout.h"
@@ -82,6 +83,24 @@ void buildPitchMarkings(World& world, GameObject& parent) {
   line("BoxFront", -20.16f, z - 16.5f, 20.16f, z - 16.5f);
   line("BoxLeft", -20.16f, z - 16.5f, -20.16f, z);
   line("BoxRight", 20.16f, z - 16.5f, 20.16f, z);
+
+  // The arc: 9.15 m round the penalty mark, the part outside the penalty area.
+  const float mark = z - 11.0f, r = 9.15f, start = std::acos(5.5f / r);
+  auto arc = std::make_shared<Mesh>();
+  arc->name = "PenaltyArc";
+  const int steps = 32;
+  for (int i = 0; i <= steps; ++i) {
+    const float a = -start + 2.0f * start * static_cast<float>(i) / steps;
+    const glm::vec3 out{std::sin(a), 0.0f, -std::cos(a)};
+    arc->vertices.push_back(glm::vec3(0, y, mark) + out * (r - w * 0.5f));
+    arc->vertices.push_back(glm::vec3(0, y, mark) + out * (r + w * 0.5f));
+    arc->normals.insert(arc->normals.end(), 2, glm::vec3(0, 1, 0));
+    if (i == steps) break;
+    const auto k = static_cast<uint32_t>(2 * i);
+    arc->triangles.insert(arc->triangles.end(), {k, k + 2, k + 1, k + 1, k + 2, k + 3});
+  }
+  arc->recalculateBounds();
+  prop(world, "PenaltyArc", &parent, arc, paint).getComponent<MeshRenderer>()->castShadows = false;
 }
 
 std::shared_ptr<Mesh> ballMesh() {

@@ -13,6 +13,7 @@ class ActionManager;
 class AudioSource;
 class Ball;
 class Camera;
+class CrowdMotion;
 class Goalkeeper;
 class InterstitialAd;
 class Text;
@@ -44,6 +45,7 @@ struct Scene {
   VirtualCamera* virtualCamera = nullptr;
   GameObject* cameraEndView = nullptr;
   // Pitch.
+  CrowdMotion* crowdMotion = nullptr;
   GameObject* ball = nullptr;
   GameObject* meetingTarget = nullptr;
   GameObject* goalLine = nullptr;

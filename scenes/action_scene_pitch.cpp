@@ -1,7 +1,9 @@
 // Cameras, stadium, pitch, goal, walls, sounds and the ball of the "Action" scene.
+#include "content/crowd.h"
 #include "content/goal_net.h"
 #include "content/match_props.h"
 #include "content/pitch_layout.h"
+#include "content/pitch_textures.h"
 #include "content/stadium.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -17,6 +19,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/virtual_camera.h"
+#include "game/appearance/crowd_motion.h"
 #include "game/match/ball.h"
 #include "game/match/ball_look.h"
 #include "game/match/net_panel.h"
@@ -135,7 +138,8 @@ void buildNetCords(const GoalParts& g, GameObject& ball) {
 // over the bar.
 void buildWalls(World& world) {
   GameObject& walls = world.createObject("Walls");
-  auto boards = colourMaterial("Boards", 0.08f, 0.2f, 0.45f);
+  auto boards = std::make_shared<Material>("Boards");
+  boards->setMainTexture(boardsTexture());
   const float h = 1.0f;
   struct Board {
     glm::vec3 at, size;
@@ -145,7 +149,11 @@ void buildWalls(World& world) {
       {{0.0f, h * 0.5f, 12.0f}, {60.0f, h, 0.3f}},
   };
   for (const Board& b : boardsAt) {
-    GameObject& wall = prop(world, "Wall", &walls, Mesh::box(b.size), boards);
+    // The boards' texture repeats every 16 m of their length.
+    auto mesh = Mesh::box(b.size);
+    for (glm::vec2& uv : mesh->uvs) uv.x *= std::max(b.size.x, b.size.z) / 16.0f;
+    mesh->markChanged();
+    GameObject& wall = prop(world, "Wall", &walls, mesh, boards);
     wall.tag = "Wall";
     wall.transform().localPosition = b.at;
     box(wall, b.size);
@@ -164,7 +172,7 @@ void buildCameras(World& world, Scene& s) {
   s.mainCamera->fieldOfView = kCameraFieldOfView;
   s.mainCamera->minHorizontalFieldOfView = kCameraMinHorizontalFieldOfView;
   s.mainCamera->cullingMask = ~(1u << kAimLayer);
-  s.mainCamera->backgroundColor = {0.35f, 0.55f, 0.8f, 1.0f};
+  s.mainCamera->backgroundColor = {0.72f, 0.82f, 0.93f, 1.0f};  // the sky at the horizon, for the fog
 
   // The aim camera shares the match camera's view, so a point on screen means the same to both; it
   // draws the aim marks over the players.
@@ -188,13 +196,17 @@ void buildCameras(World& world, Scene& s) {
   sun.addComponent<Light>().intensity = 1.1f;
 }
 
+CrowdMotion& addCrowdMotion(GameObject& stadium) {
+  Transform* crowd = stadium.transform().find("Crowd");
+  CrowdMotion& motion = (crowd ? crowd->gameObject() : stadium).addComponent<CrowdMotion>();
+  motion.recolour = colourCrowd;
+  return motion;
+}
+
 void buildPitch(World& world, Scene& s) {
   GameObject& stadium = buildStadium(world, "Stadium");
   buildPitchMarkings(world, stadium);
-  // The camera looks away from the menu stadium's main stand: a stand at the far end fills the view.
-  GameObject& farStand = prop(world, "StandFarEnd", &stadium, Mesh::box({90.0f, 14.0f, 12.0f}),
-                              colourMaterial("Stand", 0.32f, 0.34f, 0.42f));
-  farStand.transform().localPosition = {0.0f, 7.0f, -20.0f};
+  s.crowdMotion = &addCrowdMotion(stadium);
   solid(world, "Floor", nullptr, "Floor", {0.0f, -0.5f, 40.0f}, {120.0f, 1.0f, 160.0f})
       .getComponent<BoxCollider>()
       ->bounciness = 0.5f;
