@@ -44,9 +44,12 @@ struct Stand {
   int side;
 };
 
-void buildStand(World& world, GameObject& root, const Stand& s, std::vector<SeatBlock>& seats,
-                const std::shared_ptr<Material>& concrete, const std::shared_ptr<Material>& roof,
-                const std::shared_ptr<Material>& boards) {
+// Every stand's terraces, roofs and boards go into three meshes: three draws for the lot.
+struct StandMeshes {
+  MeshBuilder terraces, roofs, boards;
+};
+
+void buildStand(const Stand& s, std::vector<SeatBlock>& seats, StandMeshes& out) {
   // Boxes are placed in the stand's own frame (x along, z back) and carried into the world. Along,
   // up and back make a mirrored frame, so x is carried as -along to keep the triangles' winding.
   glm::mat4 frame(1.0f);
@@ -59,7 +62,7 @@ void buildStand(World& world, GameObject& root, const Stand& s, std::vector<Seat
     return frame * glm::scale(glm::translate(glm::mat4(1.0f), centre), size);
   };
   static const std::shared_ptr<Mesh> unit = Mesh::box(glm::vec3(1.0f));
-  MeshBuilder terraces;
+  MeshBuilder& terraces = out.terraces;
   for (int r = 0; r < kRows; ++r) {
     const float top = kFirstRow + r * kRowRise;
     terraces.add(0, *unit,
@@ -67,19 +70,13 @@ void buildStand(World& world, GameObject& root, const Stand& s, std::vector<Seat
   }
   const float depth = kRows * kRowDepth, wall = kFirstRow + kRows * kRowRise + 4.0f;
   terraces.add(0, *unit, placed({s.length * 0.5f, wall * 0.5f, depth + 0.3f}, {s.length, wall, 0.6f}));
-  drawn(world, root, s.name, terraces.build(s.name), concrete);
-
-  MeshBuilder cover;
-  cover.add(0, *unit, placed({s.length * 0.5f, wall, depth * 0.45f}, {s.length, 0.4f, depth * 1.1f}));
-  drawn(world, root, "Roof", cover.build("Roof"), roof);
+  out.roofs.add(0, *unit, placed({s.length * 0.5f, wall, depth * 0.45f}, {s.length, 0.4f, depth * 1.1f}));
 
   // The boards' texture repeats every 16 m along the stand.
   auto band = Mesh::box({1.0f, 1.0f, 1.0f});
   for (size_t i = 0; i < band->uvs.size(); ++i) band->uvs[i].x *= s.length / 16.0f;
   band->markChanged();
-  MeshBuilder foot;
-  foot.add(0, *band, placed({s.length * 0.5f, kFirstRow * 0.5f, -0.15f}, {s.length, kFirstRow, 0.3f}));
-  drawn(world, root, "Boards", foot.build("Boards"), boards);
+  out.boards.add(0, *band, placed({s.length * 0.5f, kFirstRow * 0.5f, -0.15f}, {s.length, kFirstRow, 0.3f}));
 
   SeatBlock block;
   block.frontLeft = s.frontLeft + s.back * (kRowDepth * 0.5f) + glm::vec3(0.0f, kFirstRow, 0.0f);
@@ -115,6 +112,7 @@ void buildFloodlights(World& world, GameObject& root) {
   auto steel = colour("Mast", {0.62f, 0.63f, 0.66f, 1.0f});
   auto lamps = colour("Lamps", {1.0f, 0.98f, 0.88f, 1.0f});
   static const std::shared_ptr<Mesh> unit = Mesh::box(glm::vec3(1.0f));
+  MeshBuilder mast, bank;
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 ? 50.0f : -50.0f, z = i < 2 ? 104.0f : -24.0f, height = 34.0f;
     MeshBuilder mast;
@@ -126,13 +124,13 @@ void buildFloodlights(World& world, GameObject& root) {
     glm::mat4 face = glm::translate(glm::mat4(1.0f), glm::vec3(x, height + 1.5f, z) + toCentre * 0.6f);
     face = face * glm::rotate(glm::mat4(1.0f), std::atan2(toCentre.x, toCentre.z), glm::vec3(0, 1, 0));
     face = face * glm::rotate(glm::mat4(1.0f), glm::radians(20.0f), glm::vec3(1, 0, 0));
-    MeshBuilder bank;
     bank.add(0, *unit, glm::scale(face, {6.0f, 3.0f, 0.3f}));
-    auto mesh = bank.build("Lamps");
-    mesh->normals.clear();
-    mesh->markChanged();
-    drawn(world, root, "Lamps", mesh, lamps);
   }
+  drawn(world, root, "Floodlight", mast.build("Floodlight"), steel);
+  auto mesh = bank.build("Lamps");
+  mesh->normals.clear();
+  mesh->markChanged();
+  drawn(world, root, "Lamps", mesh, lamps);
 }
 
 }  // namespace
@@ -164,12 +162,16 @@ GameObject& buildStadium(World& world, const char* name) {
       {"StandRight", {43.0f, 0.0f, -15.0f}, z, {}, 108.0f, 1},
   };
   std::vector<SeatBlock> seats;
+  StandMeshes meshes;
   for (const Stand& s : stands) {
     // Away from the pitch: the stand's back is to its right as seen from the pitch.
     Stand placed = s;
     placed.back = glm::cross(glm::vec3(0, 1, 0), s.along);
-    buildStand(world, root, placed, seats, concrete, roof, boards);
+    buildStand(placed, seats, meshes);
   }
+  drawn(world, root, "Stands", meshes.terraces.build("Stands"), concrete);
+  drawn(world, root, "Roof", meshes.roofs.build("Roof"), roof);
+  drawn(world, root, "Boards", meshes.boards.build("Boards"), boards);
   buildCrowd(world, root, seats);
   buildFloodlights(world, root);
   return root;

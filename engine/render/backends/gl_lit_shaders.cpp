@@ -10,12 +10,16 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in vec4 aBoneIndex;
 layout(location = 5) in vec4 aBoneWeight;
+layout(location = 6) in float aSlot;
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 uniform mat4 uViewProjection;
 uniform mat4 uShadowMatrix;
 uniform int uBoneCount;
 uniform mat4 uBones[MAX_BONES];
+// All of a figure's slots in one draw: each vertex takes its slot's colour.
+uniform bool uUsePalette;
+uniform vec4 uPalette[MAX_SLOTS];
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
@@ -39,7 +43,7 @@ void main() {
   gl_Position = uViewProjection * world;
   vNormal = normal;
   vUv = aUv;
-  vColor = aColor;
+  vColor = uUsePalette ? aColor * uPalette[clamp(int(aSlot + 0.5), 0, MAX_SLOTS - 1)] : aColor;
   vWorld = world.xyz;
   vShadow = (uShadowMatrix * world).xyz;
 }
@@ -127,8 +131,9 @@ void main() {
 
 }  // namespace
 
-std::string litVertexShader(int maxBones) {
-  return "#define MAX_BONES " + std::to_string(maxBones) + "\n" + kVertex;
+std::string litVertexShader(int maxBones, int maxSlots) {
+  return "#define MAX_BONES " + std::to_string(maxBones) + "\n#define MAX_SLOTS " + std::to_string(maxSlots) +
+         "\n" + kVertex;
 }
 
 const char* litFragmentShader() {

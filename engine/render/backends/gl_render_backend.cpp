@@ -115,7 +115,7 @@ struct GlRenderBackend::Program {
   GLint model = -1, normalMatrix = -1, viewProjection = -1, shadowMatrix = -1, boneCount = -1, bones = -1;
   GLint color = -1, texture = -1, shadowMap = -1, lit = -1, shadowOn = -1, alphaCut = -1, specular = -1;
   GLint lightDirection = -1, lightColor = -1, sky = -1, ground = -1, fogColor = -1, fogDensity = -1;
-  GLint eye = -1, shadowTexel = -1;
+  GLint eye = -1, shadowTexel = -1, usePalette = -1, palette = -1;
 
   void link(const std::string& vertex, const char* fragment, const char* label) {
     id = gl::linkProgram(vertex.c_str(), fragment, label);
@@ -142,6 +142,8 @@ struct GlRenderBackend::Program {
     fogDensity = at("uFogDensity");
     eye = at("uEye");
     shadowTexel = at("uShadowTexel");
+    usePalette = at("uUsePalette");
+    palette = at("uPalette");
   }
 };
 
@@ -169,7 +171,7 @@ struct GlRenderBackend::Gl {
 
 GlRenderBackend::GlRenderBackend(SizeSource drawableSize)
     : drawableSize_(std::move(drawableSize)), gl_(std::make_unique<Gl>()) {
-  const std::string vertex = gl::litVertexShader(kMaxBones);
+  const std::string vertex = gl::litVertexShader(kMaxBones, kMaxSlots);
   gl_->lit.link(vertex, gl::litFragmentShader(), "lit");
   gl_->depth.link(vertex, gl::depthFragmentShader(), "depth");
   if (gl_->lit.id) {
@@ -274,9 +276,14 @@ void GlRenderBackend::drawShadows() {
   gl_->state.setDepthWrite(true);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
-  for (const Pending& p : gl_->pending)
-    if (castsShadow(p.call)) submit(p, gl_->depth, true);
+  const int before = drawCalls_;
+  for (size_t i = 0; i < gl_->pending.size();) {
+    const size_t run = runLength(i, true);
+    if (castsShadow(gl_->pending[i].call)) submit(i, run, gl_->depth, true);
+    i += run;
+  }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  shadowDrawCalls_ += drawCalls_ - before;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, std::max(size_.x, 0), std::max(size_.y, 0));
   shadowsOn_ = true;
@@ -312,25 +319,55 @@ void GlRenderBackend::flushCamera() {
   glBindTexture(GL_TEXTURE_2D, gl_->shadow.texture());
   glActiveTexture(GL_TEXTURE0);
   gl_->state.texture = ~0u;
-  for (const Pending& d : gl_->pending) submit(d, p, false);
+  for (size_t i = 0; i < gl_->pending.size();) {
+    const size_t run = runLength(i, false);
+    submit(i, run, p, false);
+    i += run;
+  }
   gl_->pending.clear();
   gl_->skins.clear();
 }
 
-void GlRenderBackend::submit(const Pending& pending, const Program& p, bool depthOnly) {
+// Slots of one renderer that differ only in colour are drawn at once, coloured from a palette.
+size_t GlRenderBackend::runLength(size_t first, bool depthOnly) const {
+  const auto& all = gl_->pending;
+  const DrawCall& a = all[first].call;
+  const Material& ma = *a.material;
+  if (a.subMesh != 0 || ma.transparent() || ma.getFloat("_Cutoff") > 0.0f) return 1;
+  const int slots = a.mesh->subMeshCount();
+  if (slots < 2 || slots > kMaxSlots || first + static_cast<size_t>(slots) > all.size()) return 1;
+  for (int k = 1; k < slots; ++k) {
+    const DrawCall& b = all[first + static_cast<size_t>(k)].call;
+    const Material& mb = *b.material;
+    if (b.renderer != a.renderer || b.mesh != a.mesh || b.subMesh != k || mb.transparent() ||
+        mb.getFloat("_Cutoff") > 0.0f)
+      return 1;
+    if (!depthOnly &&
+        (mb.mainTexture() != ma.mainTexture() || mb.getFloat("_Glossiness") != ma.getFloat("_Glossiness")))
+      return 1;
+  }
+  return static_cast<size_t>(slots);
+}
+
+void GlRenderBackend::submit(size_t first, size_t run, const Program& p, bool depthOnly) {
+  const Pending& pending = gl_->pending[first];
   const DrawCall& draw = pending.call;
   const Mesh& mesh = *draw.mesh;
   const GlMeshCache::Entry& e = gl_->meshes.bind(mesh, frame_);
   if (!e.drawable) return;
+  if (run > 1 && !e.has[GlMeshCache::kSlot]) {
+    for (size_t k = 0; k < run; ++k) submit(first + k, 1, p, depthOnly);
+    return;
+  }
   const SubMesh sub = mesh.subMesh(draw.subMesh);
-  const int start = std::clamp(sub.indexStart, 0, e.indexCount);
-  const int count = std::clamp(sub.indexCount, 0, e.indexCount - start) / 3 * 3;
+  const int start = run > 1 ? 0 : std::clamp(sub.indexStart, 0, e.indexCount);
+  const int count = run > 1 ? e.indexCount : std::clamp(sub.indexCount, 0, e.indexCount - start) / 3 * 3;
   if (count == 0) return;
-
   // Arrays the mesh lacks read one value for every vertex.
   if (!e.has[GlMeshCache::kNormal]) glVertexAttrib3f(GlMeshCache::kNormal, 0.0f, 0.0f, 0.0f);
   if (!e.has[GlMeshCache::kUv]) glVertexAttrib2f(GlMeshCache::kUv, 0.0f, 0.0f);
   if (!e.has[GlMeshCache::kColor]) glVertexAttrib4f(GlMeshCache::kColor, 1.0f, 1.0f, 1.0f, 1.0f);
+  if (!e.has[GlMeshCache::kSlot]) glVertexAttrib1f(GlMeshCache::kSlot, 0.0f);
 
   glm::mat4 model = draw.model;
   int bones = 0;
@@ -367,7 +404,15 @@ void GlRenderBackend::submit(const Pending& pending, const Program& p, bool dept
   } else {
     const glm::mat3 normalMatrix = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4fv(p.color, 1, glm::value_ptr(m.color()));
+    if (run > 1) {
+      glm::vec4 palette[kMaxSlots];
+      for (size_t k = 0; k < run; ++k) palette[k] = gl_->pending[first + k].call.material->color();
+      glUniform4fv(p.palette, static_cast<GLsizei>(run), glm::value_ptr(palette[0]));
+      glUniform4f(p.color, 1.0f, 1.0f, 1.0f, 1.0f);
+    } else {
+      glUniform4fv(p.color, 1, glm::value_ptr(m.color()));
+    }
+    glUniform1i(p.usePalette, run > 1 ? 1 : 0);
     glUniform1i(p.lit, drawnUnlit(draw.renderer) ? 0 : 1);
     glUniform1f(p.alphaCut, alphaCut);
     glUniform1f(p.specular, kSpecular + m.getFloat("_Glossiness"));
@@ -392,8 +437,9 @@ void GlRenderBackend::submit(const Pending& pending, const Program& p, bool dept
 
 void GlRenderBackend::endFrame() {
   flushCamera();
-  lastDrawCalls_ = drawCalls_;
-  drawCalls_ = 0;
+  lastDrawCalls_ = drawCalls_ - shadowDrawCalls_;
+  lastShadowDrawCalls_ = shadowDrawCalls_;
+  drawCalls_ = shadowDrawCalls_ = 0;
   // Whatever draws next (the UI) samples with its textures' own settings.
   glBindSampler(0, 0);
   glBindVertexArray(0);

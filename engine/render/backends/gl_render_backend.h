@@ -23,6 +23,8 @@ class GlRenderBackend : public RenderBackend {
   using SizeSource = std::function<glm::ivec2()>;
   /// Bones a skinned mesh may have to be skinned on the GPU; beyond it, it is drawn rigidly.
   static constexpr int kMaxBones = 56;
+  /// Sub-meshes of one renderer that can be drawn at once, their colours from a palette.
+  static constexpr int kMaxSlots = 8;
 
   explicit GlRenderBackend(SizeSource drawableSize);
   ~GlRenderBackend() override;
@@ -36,8 +38,9 @@ class GlRenderBackend : public RenderBackend {
   /// Reads the framebuffer as drawn so far: after the frame (and the UI) and before the window
   /// presents it.
   bool readPixels(Texture& out) override;
-  /// GL draw calls of the last finished frame, shadow pass included.
+  /// GL draw calls of the last finished frame: in the colour passes, and into the shadow map.
   int lastDrawCalls() const { return lastDrawCalls_; }
+  int lastShadowDrawCalls() const { return lastShadowDrawCalls_; }
 
  private:
   struct Gl;
@@ -47,7 +50,9 @@ class GlRenderBackend : public RenderBackend {
   bool castsShadow(const DrawCall& draw) const;
   void drawShadows();
   void flushCamera();
-  void submit(const Pending& pending, const Program& program, bool depthOnly);
+  size_t runLength(size_t first, bool depthOnly) const;
+  /// Draws pending draw `first`, or the `run` slots from it at once.
+  void submit(size_t first, size_t run, const Program& program, bool depthOnly);
 
   SizeSource drawableSize_;
   std::unique_ptr<Gl> gl_;
@@ -59,6 +64,8 @@ class GlRenderBackend : public RenderBackend {
   bool shadowsOn_ = false;
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;
+  int shadowDrawCalls_ = 0;
+  int lastShadowDrawCalls_ = 0;
   bool warnedBones_ = false;
   unsigned lastError_ = 0;
 };
