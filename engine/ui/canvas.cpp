@@ -11,6 +11,11 @@ namespace sh {
 float Canvas::scaleFactor() const {
   const Screen& s = world().screen();
   if (referenceWidth <= 0.0f || referenceHeight <= 0.0f || s.width <= 0 || s.height <= 0) return 1.0f;
+  if (fitWidth > 0.0f) {
+    const float shorter =
+        static_cast<float>(std::min(s.width, s.height)) / std::min(referenceWidth, referenceHeight);
+    return std::min(shorter, static_cast<float>(s.width) / fitWidth);
+  }
   // Blending in log space keeps a 2x wider and a 2x taller screen symmetric around the reference.
   const float byWidth = std::log(static_cast<float>(s.width) / referenceWidth);
   const float byHeight = std::log(static_cast<float>(s.height) / referenceHeight);
