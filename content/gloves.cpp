@@ -10,9 +10,16 @@
 namespace sh::content {
 namespace {
 
-// A unit box whose every face shows `uv` of the glove design, upright.
-std::shared_ptr<Mesh> partBox(GlovePart part) {
-  auto box = std::make_shared<Mesh>(*Mesh::box(glm::vec3(1.0f)));
+enum class Shape { Box, Capsule, Cylinder };
+
+// A unit shape (a box, a cylinder along y, or a capsule 2 tall along y; 1 across) showing `part` of the glove
+// design, upright.
+std::shared_ptr<Mesh> partShape(GlovePart part, Shape shape) {
+  static const std::shared_ptr<Mesh> unitBox = Mesh::box(glm::vec3(1.0f));
+  static const std::shared_ptr<Mesh> unitCapsule = Mesh::capsule(0.5f, 2.0f, 10);  // 2 tall: scaled by half
+  static const std::shared_ptr<Mesh> unitCylinder = Mesh::cylinder(0.5f, 1.0f, 14);
+  const Mesh& from = shape == Shape::Box ? *unitBox : shape == Shape::Capsule ? *unitCapsule : *unitCylinder;
+  auto box = std::make_shared<Mesh>(from);
   const UvBox r = gloveUv(part);
   // Box faces count v upwards; design textures are painted from the top row down.
   for (glm::vec2& uv : box->uvs)
@@ -20,8 +27,9 @@ std::shared_ptr<Mesh> partBox(GlovePart part) {
   return box;
 }
 
-void addPart(MeshBuilder& b, GlovePart part, glm::vec3 centre, glm::vec3 size) {
-  b.add(0, *partBox(part), glm::scale(glm::translate(glm::mat4(1.0f), centre), size));
+void addPart(MeshBuilder& b, GlovePart part, glm::vec3 centre, glm::vec3 size, Shape shape = Shape::Box) {
+  if (shape == Shape::Capsule) size.y *= 0.5f;
+  b.add(0, *partShape(part, shape), glm::scale(glm::translate(glm::mat4(1.0f), centre), size));
 }
 
 // Palm towards +z, fingers up, thumb towards the pair's centre (+x in the glove's frame before its
@@ -29,11 +37,12 @@ void addPart(MeshBuilder& b, GlovePart part, glm::vec3 centre, glm::vec3 size) {
 std::shared_ptr<Mesh> gloveMesh() {
   MeshBuilder b;
   addPart(b, GlovePart::Hand, {0.0f, 0.0f, 0.0f}, {0.15f, 0.15f, 0.06f});
-  addPart(b, GlovePart::Cuff, {0.0f, -0.11f, 0.0f}, {0.13f, 0.08f, 0.07f});
+  // A round cuff round the wrist, rounded fingers and thumb over a flat palm.
+  addPart(b, GlovePart::Cuff, {0.0f, -0.11f, 0.0f}, {0.14f, 0.08f, 0.08f}, Shape::Cylinder);
   for (int f = 0; f < 4; ++f)
     addPart(b, static_cast<GlovePart>(static_cast<int>(GlovePart::Finger0) + f),
-            {-0.055f + 0.037f * static_cast<float>(f), 0.12f, 0.0f}, {0.034f, 0.1f, 0.05f});
-  addPart(b, GlovePart::Thumb, {0.09f, 0.02f, 0.01f}, {0.04f, 0.09f, 0.045f});
+            {-0.055f + 0.037f * static_cast<float>(f), 0.12f, 0.0f}, {0.034f, 0.1f, 0.05f}, Shape::Capsule);
+  addPart(b, GlovePart::Thumb, {0.09f, 0.02f, 0.01f}, {0.04f, 0.09f, 0.045f}, Shape::Capsule);
   return b.build("Glove");
 }
 

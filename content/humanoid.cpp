@@ -65,8 +65,28 @@ std::shared_ptr<Mesh> playerMesh() {
     parts.push_back({left ? Bone::ShinL : Bone::ShinR, 3, {0.1f * s, 0.27f, 0.0f}, {0.12f, 0.4f, 0.13f}});
     parts.push_back({left ? Bone::FootL : Bone::FootR, 3, {0.1f * s, 0.04f, 0.05f}, {0.11f, 0.08f, 0.26f}});
   }
+  // Hands at the ends of the forearms.
+  for (int side = -1; side <= 1; side += 2)
+    parts.push_back(
+        {side < 0 ? Bone::ForearmL : Bone::ForearmR, 1, {0.25f * side, 0.86f, 0.0f}, {0.1f, 0.12f, 0.08f}});
+  // Rounded limbs, torso and head: a capsule (a sphere for the head and hands) filling each part's
+  // box, boots stay boxes. Few segments: a dozen figures are on screen at once.
+  static const std::shared_ptr<Mesh> capsule = Mesh::capsule(0.5f, 2.0f, 12);
+  static const std::shared_ptr<Mesh> ball = Mesh::sphere(0.5f, 12, 8);
   MeshBuilder builder(5);
-  for (const Part& p : parts) builder.box(p.slot, p.centre, p.size, static_cast<int>(p.bone));
+  for (const Part& p : parts) {
+    const bool boot = p.bone == Bone::FootL || p.bone == Bone::FootR;
+    if (boot) {
+      builder.box(p.slot, p.centre, p.size, static_cast<int>(p.bone));
+      continue;
+    }
+    const bool round = p.size.y < 0.14f || (p.bone == Bone::Head && p.slot == 1);
+    const glm::mat4 at = glm::translate(glm::mat4(1.0f), p.centre);
+    // The capsule is 2 tall and 1 across: halve the height to fill the box.
+    builder.add(p.slot, round ? *ball : *capsule,
+                glm::scale(at, round ? p.size : glm::vec3(p.size.x, p.size.y * 0.5f, p.size.z)),
+                static_cast<int>(p.bone));
+  }
   auto mesh = builder.build("PlayerBody");
   for (int b = 0; b < kBoneCount; ++b)
     mesh->bindPoses.push_back(glm::translate(glm::mat4(1.0f), -restWorld(b)));

@@ -73,7 +73,21 @@ std::shared_ptr<AnimationClip> dive(int animID, bool mirror) {
   Pose end = diveTowardsMinusX(animID);
   if (towardsPlusX) end = end.mirrored();
   std::string name = "Dive_" + std::to_string(animID) + (mirror ? "_Mirror" : "");
-  return poseClip(name.c_str(), false, {{0.0f, ready()}, {0.25f, end}, {1.2f, end}});
+  const bool sideways = animID == 3 || animID == 5 || animID == 6;
+  if (!sideways) return poseClip(name.c_str(), false, {{0.0f, ready()}, {0.25f, end}, {1.2f, end}});
+  // At full stretch the arms are straight and the chest turns to the ball; then the keeper comes
+  // down on the grass on his side.
+  Pose stretch = diveTowardsMinusX(animID);
+  stretch.set(Bone::ForearmL, {0, 0, 0}).set(Bone::ForearmR, {0, 0, 0});
+  stretch[Bone::Spine].y -= 20.0f;
+  Pose landed = stretch;
+  landed.move({-0.25f, -0.45f, 0});
+  landed[Bone::Spine].z += 25.0f;
+  if (towardsPlusX) {
+    stretch = stretch.mirrored();
+    landed = landed.mirrored();
+  }
+  return poseClip(name.c_str(), false, {{0.0f, ready()}, {0.25f, stretch}, {0.6f, landed}, {1.2f, landed}});
 }
 
 std::shared_ptr<const AnimatorController> makeController() {

@@ -1,7 +1,10 @@
 #include "content/match_props.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "content/ball_model.h"
+#include "content/mesh_parts.h"
 #include "content/pitch_layout.h"
 #include "engine/core/resources.h"
 #include "engine/render/material.h"
@@ -36,7 +39,6 @@ GoalParts buildGoalModel(World& world) {
   g.root = &world.createObject("Goal");
   g.root->transform().localPosition = {0.0f, 0.0f, kGoalLineZ};
   auto white = colourMaterial("GoalFrame", 0.97f, 0.97f, 0.97f);
-  auto net = colourMaterial("Net", 0.95f, 0.95f, 0.95f, 0.35f);
   const float postX = kGoalHalfWidth + kPostRadius;
   const float top = kGoalHeight + kPostRadius;
   auto post = Mesh::cylinder(kPostRadius, top, 16);
@@ -50,44 +52,74 @@ GoalParts buildGoalModel(World& world) {
   g.bar->transform().setLocalEulerAngles({0.0f, 0.0f, 90.0f});
 
   const float thin = 0.04f;
-  g.netBack = &prop(world, "NetBack", g.root, Mesh::box({2.0f * postX, top, thin}), net);
+  g.netBackSize = {2.0f * postX, top, thin};
+  g.netSideSize = {thin, top, kNetDepth};
+  g.netRoofSize = {2.0f * postX, thin, kNetDepth};
+  g.netBack = &world.createObject("NetBack", g.root);
   g.netBack->transform().localPosition = {0.0f, top * 0.5f, kNetDepth};
-  auto side = Mesh::box({thin, top, kNetDepth});
-  g.netLeft = &prop(world, "NetLeft", g.root, side, net);
+  g.netLeft = &world.createObject("NetLeft", g.root);
   g.netLeft->transform().localPosition = {-postX - kPostRadius, top * 0.5f, kNetDepth * 0.5f + kPostRadius};
-  g.netRight = &prop(world, "NetRight", g.root, side, net);
+  g.netRight = &world.createObject("NetRight", g.root);
   g.netRight->transform().localPosition = {postX + kPostRadius, top * 0.5f, kNetDepth * 0.5f + kPostRadius};
-  g.netRoof = &prop(world, "NetRoof", g.root, Mesh::box({2.0f * postX, thin, kNetDepth}), net);
+  g.netRoof = &world.createObject("NetRoof", g.root);
   g.netRoof->transform().localPosition = {0.0f, top + kPostRadius, kNetDepth * 0.5f + kPostRadius};
+
   return g;
 }
 
 void buildPitchMarkings(World& world, GameObject& parent) {
   auto paint = colourMaterial("Lines", 0.93f, 0.96f, 0.93f);
   const float w = 0.12f, y = 0.006f;
-  auto line = [&](const char* name, float x0, float z0, float x1, float z1) {
-    GameObject& o =
-        prop(world, name, &parent, Mesh::box({std::max(x1 - x0, w), 0.01f, std::max(z1 - z0, w)}), paint);
-    o.transform().localPosition = {(x0 + x1) * 0.5f, y, (z0 + z1) * 0.5f};
+  // All the paint is one mesh: one draw.
+  MeshBuilder lines;
+  auto line = [&](float x0, float z0, float x1, float z1) {
+    lines.box(0, {(x0 + x1) * 0.5f, y, (z0 + z1) * 0.5f},
+              {std::max(x1 - x0, w), 0.01f, std::max(z1 - z0, w)});
   };
   const float z = kGoalLineZ;
-  line("GoalLine", -34.0f, z - w * 0.5f, 34.0f, z + w * 0.5f);
-  line("SixYardFront", -9.16f, z - 5.5f, 9.16f, z - 5.5f);
-  line("SixYardLeft", -9.16f, z - 5.5f, -9.16f, z);
-  line("SixYardRight", 9.16f, z - 5.5f, 9.16f, z);
-  line("BoxFront", -20.16f, z - 16.5f, 20.16f, z - 16.5f);
-  line("BoxLeft", -20.16f, z - 16.5f, -20.16f, z);
-  line("BoxRight", 20.16f, z - 16.5f, 20.16f, z);
+  line(-34.0f, z - w * 0.5f, 34.0f, z + w * 0.5f);  // the goal line
+  line(-9.16f, z - 5.5f, 9.16f, z - 5.5f);          // the goal area
+  line(-9.16f, z - 5.5f, -9.16f, z);
+  line(9.16f, z - 5.5f, 9.16f, z);
+  line(-20.16f, z - 16.5f, 20.16f, z - 16.5f);  // the penalty area
+  line(-20.16f, z - 16.5f, -20.16f, z);
+  line(20.16f, z - 16.5f, 20.16f, z);
+
+  // The arc: 9.15 m round the penalty mark, the part outside the penalty area.
+  const float mark = z - 11.0f, r = 9.15f, start = std::acos(5.5f / r);
+  Mesh arc;
+  const int steps = 32;
+  for (int i = 0; i <= steps; ++i) {
+    const float a = -start + 2.0f * start * static_cast<float>(i) / steps;
+    const glm::vec3 out{std::sin(a), 0.0f, -std::cos(a)};
+    arc.vertices.push_back(glm::vec3(0, y, mark) + out * (r - w * 0.5f));
+    arc.vertices.push_back(glm::vec3(0, y, mark) + out * (r + w * 0.5f));
+    arc.normals.insert(arc.normals.end(), 2, glm::vec3(0, 1, 0));
+    if (i == steps) break;
+    const auto k = static_cast<uint32_t>(2 * i);
+    arc.triangles.insert(arc.triangles.end(), {k, k + 2, k + 1, k + 1, k + 2, k + 3});
+  }
+  lines.add(0, arc, glm::mat4(1.0f));
+  prop(world, "Lines", &parent, lines.build("Lines"), paint).getComponent<MeshRenderer>()->castShadows =
+      false;
 }
 
 std::shared_ptr<Mesh> ballMesh() {
-  static const std::shared_ptr<Mesh> mesh = Mesh::sphere(kBallRadius, 20, 14);
+  static const std::shared_ptr<Mesh> mesh = panelBallMesh(kBallRadius);
   return mesh;
 }
 
 std::shared_ptr<Material> ballMaterial() {
   auto m = std::make_shared<Material>("Ball");
-  if (auto sprite = Resources::load<Sprite>("Match/ball")) m->setMainTexture(sprite->texture);
+  m->setFloat("_Glossiness", 0.35f);  // a new ball's lacquer
+  return m;
+}
+
+std::shared_ptr<Material> contactShadowMaterial() {
+  static const std::shared_ptr<Texture> texture = contactShadowTexture();
+  auto m = std::make_shared<Material>("ContactShadow");
+  m->renderMode = RenderMode::Transparent;
+  m->setMainTexture(texture);
   return m;
 }
 

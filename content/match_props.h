@@ -1,4 +1,5 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <memory>
 
 #include "engine/core/world.h"
@@ -20,6 +21,8 @@ struct GoalParts {
   GameObject* netLeft = nullptr;
   GameObject* netRight = nullptr;
   GameObject* netRoof = nullptr;
+  /// The net's panels as solid boxes, for their colliders.
+  glm::vec3 netBackSize{0.0f}, netSideSize{0.0f}, netRoofSize{0.0f};
 };
 
 /// On the goal line, centred on x = 0.
@@ -37,5 +40,7 @@ void buildPitchMarkings(World& world, GameObject& parent);
 /// A football of radius kBallRadius.
 std::shared_ptr<Mesh> ballMesh();
 std::shared_ptr<Material> ballMaterial();
+/// A soft dark disc for under the ball, see-through.
+std::shared_ptr<Material> contactShadowMaterial();
 
 }  // namespace sh::content

@@ -1,5 +1,14 @@
 #include "content/stadium.h"
 
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
+
+#include "content/crowd.h"
+#include "content/mesh_parts.h"
+#include "content/pitch_textures.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -7,30 +16,164 @@
 namespace sh::content {
 namespace {
 
-void block(World& world, GameObject& parent, const char* name, glm::vec3 size, glm::vec3 at,
-           glm::vec4 colour) {
+// Where the stands are: the pitch runs from z = -15 to 95 and x = -40 to 40.
+constexpr int kRows = 10;
+constexpr float kRowDepth = 0.9f, kRowRise = 0.5f, kFirstRow = 1.3f;
+
+MeshRenderer& drawn(World& world, GameObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
+                    std::shared_ptr<Material> material) {
   GameObject& o = world.createObject(name, &parent);
-  o.transform().localPosition = at;
-  auto material = std::make_shared<Material>();
-  material->setColor(colour);
-  o.addComponent<MeshRenderer>(Mesh::box(size), material);
+  MeshRenderer& r = o.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
+  // Far or flat: a shadow of it would cost the whole map and show nowhere.
+  r.castShadows = false;
+  return r;
+}
+
+std::shared_ptr<Material> colour(const char* name, glm::vec4 c) {
+  auto m = std::make_shared<Material>(name);
+  m->setColor(c);
+  return m;
+}
+
+// A stand whose front runs from `frontLeft` along `along` for `length` metres, rising towards
+// `back`: stepped terraces, a back wall, a roof, and the boards along its foot.
+struct Stand {
+  const char* name;
+  glm::vec3 frontLeft, along, back;
+  float length;
+  int side;
+};
+
+// Every stand's terraces, roofs and boards go into three meshes: three draws for the lot.
+struct StandMeshes {
+  MeshBuilder terraces, roofs, boards;
+};
+
+void buildStand(const Stand& s, std::vector<SeatBlock>& seats, StandMeshes& out) {
+  // Boxes are placed in the stand's own frame (x along, z back) and carried into the world. Along,
+  // up and back make a mirrored frame, so x is carried as -along to keep the triangles' winding.
+  glm::mat4 frame(1.0f);
+  frame[0] = glm::vec4(-s.along, 0.0f);
+  frame[1] = glm::vec4(0.0f, 1.0f, 0.0f, 0.0f);
+  frame[2] = glm::vec4(s.back, 0.0f);
+  frame[3] = glm::vec4(s.frontLeft, 1.0f);
+  auto placed = [&](glm::vec3 centre, glm::vec3 size) {
+    centre.x = -centre.x;
+    return frame * glm::scale(glm::translate(glm::mat4(1.0f), centre), size);
+  };
+  static const std::shared_ptr<Mesh> unit = Mesh::box(glm::vec3(1.0f));
+  MeshBuilder& terraces = out.terraces;
+  for (int r = 0; r < kRows; ++r) {
+    const float top = kFirstRow + r * kRowRise;
+    terraces.add(0, *unit,
+                 placed({s.length * 0.5f, top * 0.5f, (r + 0.5f) * kRowDepth}, {s.length, top, kRowDepth}));
+  }
+  const float depth = kRows * kRowDepth, wall = kFirstRow + kRows * kRowRise + 4.0f;
+  terraces.add(0, *unit, placed({s.length * 0.5f, wall * 0.5f, depth + 0.3f}, {s.length, wall, 0.6f}));
+  out.roofs.add(0, *unit, placed({s.length * 0.5f, wall, depth * 0.45f}, {s.length, 0.4f, depth * 1.1f}));
+
+  // The boards' texture repeats every 16 m along the stand.
+  auto band = Mesh::box({1.0f, 1.0f, 1.0f});
+  for (size_t i = 0; i < band->uvs.size(); ++i) band->uvs[i].x *= s.length / 16.0f;
+  band->markChanged();
+  out.boards.add(0, *band, placed({s.length * 0.5f, kFirstRow * 0.5f, -0.15f}, {s.length, kFirstRow, 0.3f}));
+
+  SeatBlock block;
+  block.frontLeft = s.frontLeft + s.back * (kRowDepth * 0.5f) + glm::vec3(0.0f, kFirstRow, 0.0f);
+  block.along = s.along;
+  block.back = s.back;
+  block.rows = kRows;
+  block.rowDepth = kRowDepth;
+  block.rowRise = kRowRise;
+  block.seatWidth = 1.0f;
+  block.seats = static_cast<int>(s.length);
+  block.side = s.side;
+  seats.push_back(block);
+}
+
+// A dome around everything, lighter at the horizon, drawn unlit (it has no normals).
+std::shared_ptr<Mesh> skyDome() {
+  auto sky = Mesh::sphere(450.0f, 24, 12);
+  const glm::vec3 horizon{0.72f, 0.82f, 0.93f}, zenith{0.24f, 0.45f, 0.78f};
+  sky->colors.clear();
+  for (const glm::vec3& v : sky->vertices) {
+    const float up = std::clamp(v.y / 450.0f, 0.0f, 1.0f);
+    sky->colors.push_back(glm::vec4(glm::mix(horizon, zenith, std::sqrt(up)), 1.0f));
+  }
+  // Seen from inside: turn the triangles over.
+  for (size_t i = 0; i + 2 < sky->triangles.size(); i += 3)
+    std::swap(sky->triangles[i + 1], sky->triangles[i + 2]);
+  sky->normals.clear();
+  sky->markChanged();
+  return sky;
+}
+
+void buildFloodlights(World& world, GameObject& root) {
+  auto steel = colour("Mast", {0.62f, 0.63f, 0.66f, 1.0f});
+  auto lamps = colour("Lamps", {1.0f, 0.98f, 0.88f, 1.0f});
+  static const std::shared_ptr<Mesh> unit = Mesh::box(glm::vec3(1.0f));
+  MeshBuilder mast, bank;
+  for (int i = 0; i < 4; ++i) {
+    const float x = i % 2 ? 50.0f : -50.0f, z = i < 2 ? 104.0f : -24.0f, height = 34.0f;
+    MeshBuilder mast;
+    mast.add(0, *unit,
+             glm::scale(glm::translate(glm::mat4(1.0f), {x, height * 0.5f, z}), {0.9f, height, 0.9f}));
+    drawn(world, root, "Floodlight", mast.build("Floodlight"), steel);
+    // The lamp bank faces the centre spot; without normals it is drawn unlit, as a light.
+    const glm::vec3 toCentre = glm::normalize(glm::vec3(-x, 0.0f, 40.0f - z));
+    glm::mat4 face = glm::translate(glm::mat4(1.0f), glm::vec3(x, height + 1.5f, z) + toCentre * 0.6f);
+    face = face * glm::rotate(glm::mat4(1.0f), std::atan2(toCentre.x, toCentre.z), glm::vec3(0, 1, 0));
+    face = face * glm::rotate(glm::mat4(1.0f), glm::radians(20.0f), glm::vec3(1, 0, 0));
+    bank.add(0, *unit, glm::scale(face, {6.0f, 3.0f, 0.3f}));
+  }
+  drawn(world, root, "Floodlight", mast.build("Floodlight"), steel);
+  auto mesh = bank.build("Lamps");
+  mesh->normals.clear();
+  mesh->markChanged();
+  drawn(world, root, "Lamps", mesh, lamps);
 }
 
 }  // namespace
 
 GameObject& buildStadium(World& world, const char* name) {
   GameObject& root = world.createObject(name);
-  const glm::vec4 grass{0.18f, 0.55f, 0.2f, 1.0f}, stand{0.32f, 0.34f, 0.42f, 1.0f},
-      roof{0.8f, 0.82f, 0.86f, 1.0f}, mast{0.6f, 0.6f, 0.6f, 1.0f};
-  block(world, root, "Pitch", {80.0f, 0.1f, 110.0f}, {0.0f, -0.05f, 40.0f}, grass);
-  block(world, root, "StandBehindGoal", {90.0f, 14.0f, 12.0f}, {0.0f, 7.0f, 100.0f}, stand);
-  block(world, root, "StandLeft", {12.0f, 12.0f, 110.0f}, {-48.0f, 6.0f, 40.0f}, stand);
-  block(world, root, "StandRight", {12.0f, 12.0f, 110.0f}, {48.0f, 6.0f, 40.0f}, stand);
-  block(world, root, "Roof", {90.0f, 0.6f, 14.0f}, {0.0f, 16.0f, 101.0f}, roof);
-  for (int i = 0; i < 4; ++i) {
-    float x = i % 2 ? 44.0f : -44.0f, z = i < 2 ? 95.0f : -10.0f;
-    block(world, root, "Floodlight", {0.8f, 30.0f, 0.8f}, {x, 15.0f, z}, mast);
+  drawn(world, root, "Sky", skyDome(), std::make_shared<Material>("Sky")).transform().localPosition = {
+      0.0f, 0.0f, 40.0f};
+
+  auto pitch = Mesh::plane(84.0f, 114.0f, 1);
+  for (size_t i = 0; i < pitch->uvs.size(); ++i) {
+    const glm::vec3& v = pitch->vertices[i];
+    pitch->uvs[i] = {v.x / kGrassRepeat, v.z / kGrassRepeat};
   }
+  pitch->markChanged();
+  auto grass = std::make_shared<Material>("Grass");
+  grass->setMainTexture(grassTexture());
+  drawn(world, root, "Pitch", pitch, grass).transform().localPosition = {0.0f, 0.0f, 40.0f};
+
+  auto concrete = colour("Stand", {0.5f, 0.52f, 0.58f, 1.0f});
+  auto roof = colour("Roof", {0.82f, 0.84f, 0.88f, 1.0f});
+  auto boards = std::make_shared<Material>("Boards");
+  boards->setMainTexture(boardsTexture());
+  const glm::vec3 x{1, 0, 0}, z{0, 0, 1};
+  const Stand stands[] = {
+      {"StandBehindGoal", {44.0f, 0.0f, 97.0f}, -x, {}, 88.0f, 1},
+      {"StandFarEnd", {-44.0f, 0.0f, -17.0f}, x, {}, 88.0f, 0},
+      {"StandLeft", {-43.0f, 0.0f, 93.0f}, -z, {}, 108.0f, 0},
+      {"StandRight", {43.0f, 0.0f, -15.0f}, z, {}, 108.0f, 1},
+  };
+  std::vector<SeatBlock> seats;
+  StandMeshes meshes;
+  for (const Stand& s : stands) {
+    // Away from the pitch: the stand's back is to its right as seen from the pitch.
+    Stand placed = s;
+    placed.back = glm::cross(glm::vec3(0, 1, 0), s.along);
+    buildStand(placed, seats, meshes);
+  }
+  drawn(world, root, "Stands", meshes.terraces.build("Stands"), concrete);
+  drawn(world, root, "Roof", meshes.roofs.build("Roof"), roof);
+  drawn(world, root, "Boards", meshes.boards.build("Boards"), boards);
+  buildCrowd(world, root, seats);
+  buildFloodlights(world, root);
   return root;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/render/virtual_camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "game/appearance/crowd_motion.h"
 #include "game/match/action_manager.h"
 #include "game/match/ball.h"
 #include "scenes/action_scene_parts.h"
@@ -54,6 +55,7 @@ ActionManager& buildDirector(World& world, Scene& s) {
   m.displayBackground = s.displayBackground;
   if (GameObject* ad = world.find("InterstitialAd"))
     m.myInterstitialAd = ad->getComponent<InterstitialAdUnit>();
+  if (s.crowdMotion) s.crowdMotion->director = Ref<ActionManager>(m);
   Ref<ActionManager> self(m);
   if (s.afterMatchNextButton)
     if (Button* next = s.afterMatchNextButton->getComponent<Button>())

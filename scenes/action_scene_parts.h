@@ -13,6 +13,7 @@ class ActionManager;
 class AudioSource;
 class Ball;
 class Camera;
+class CrowdMotion;
 class Goalkeeper;
 class InterstitialAd;
 class Text;
@@ -26,6 +27,8 @@ namespace action {
 inline constexpr glm::vec3 kCameraPosition{0.0f, 2.6f, match::kCameraZ};
 inline constexpr glm::vec3 kCameraLooksAt{0.0f, 0.8f, 40.0f};
 inline constexpr float kCameraFieldOfView = 40.0f;
+/// Wide enough for both posts with a metre to spare at the goal line, on the narrowest phone.
+inline constexpr float kCameraMinHorizontalFieldOfView = 36.0f;
 /// The keeper's plane, just in front of the goal line; the dive marker moves on it.
 inline constexpr float kKeeperZ = 49.75f;
 /// The gloves float this far in front of the goal line.
@@ -42,6 +45,7 @@ struct Scene {
   VirtualCamera* virtualCamera = nullptr;
   GameObject* cameraEndView = nullptr;
   // Pitch.
+  CrowdMotion* crowdMotion = nullptr;
   GameObject* ball = nullptr;
   GameObject* meetingTarget = nullptr;
   GameObject* goalLine = nullptr;

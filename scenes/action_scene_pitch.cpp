@@ -1,6 +1,9 @@
 // Cameras, stadium, pitch, goal, walls, sounds and the ball of the "Action" scene.
+#include "content/crowd.h"
+#include "content/goal_net.h"
 #include "content/match_props.h"
 #include "content/pitch_layout.h"
+#include "content/pitch_textures.h"
 #include "content/stadium.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -16,7 +19,10 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "engine/render/virtual_camera.h"
+#include "game/appearance/crowd_motion.h"
 #include "game/match/ball.h"
+#include "game/match/ball_look.h"
+#include "game/match/net_panel.h"
 #include "scenes/action_scene_parts.h"
 
 namespace sh::action {
@@ -53,7 +59,7 @@ AudioSource* sound(World& world, GameObject& parent, const char* name, const cha
 
 // Posts and bar stop the ball ("goalBar"); the net's solid panels stop it dead and a trigger inside
 // sounds it ("Net"); the goal mouth trigger just behind the line counts the goal.
-void buildGoal(World& world) {
+GoalParts buildGoal(World& world) {
   GoalParts g = buildGoalModel(world);
   const float top = kGoalHeight + kPostRadius;
   for (GameObject* post : {g.postLeft, g.postRight}) {
@@ -68,10 +74,13 @@ void buildGoal(World& world) {
   bar.radius = kPostRadius;
   bar.height = 2.0f * (kGoalHalfWidth + 2.0f * kPostRadius);
   bar.bounciness = 0.5f;
-  for (GameObject* panel : {g.netBack, g.netLeft, g.netRight, g.netRoof}) {
+  const std::pair<GameObject*, glm::vec3> panels[] = {{g.netBack, g.netBackSize},
+                                                      {g.netLeft, g.netSideSize},
+                                                      {g.netRight, g.netSideSize},
+                                                      {g.netRoof, g.netRoofSize}};
+  for (const auto& [panel, size] : panels) {
     panel->tag = "Net";
-    BoxCollider& c = panel->addComponent<BoxCollider>();
-    c.size = panel->getComponent<MeshRenderer>()->mesh->bounds.size();
+    panel->addComponent<BoxCollider>().size = size;
   }
 
   GameObject& inside = world.createObject("NetTrigger", g.root);
@@ -85,6 +94,43 @@ void buildGoal(World& world) {
   const float depth = 0.5f, front = 2.0f * kBallRadius + 0.01f;
   mouth.transform().localPosition = {0.0f, kGoalHeight * 0.5f, front + depth * 0.5f};
   box(mouth, {2.0f * kGoalHalfWidth, kGoalHeight, depth}, glm::vec3(0.0f), true);
+  return g;
+}
+
+// The net drawn as cords on each panel, bulging where the ball runs in.
+void buildNetCords(const GoalParts& g, GameObject& ball) {
+  World& world = g.root->world();
+  const float postX = kGoalHalfWidth + kPostRadius;
+  const float top = kGoalHeight + kPostRadius;
+  auto net = std::make_shared<Material>("Net");
+  net->renderMode = RenderMode::Transparent;
+  net->setMainTexture(netCordTexture());
+  const glm::vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+  struct Panel {
+    GameObject* object;
+    glm::vec3 across, up, outward;
+    float width, height;
+  } panels[] = {
+      {g.netBack, x, y, z, 2.0f * postX, top},
+      {g.netLeft, z, y, -x, kNetDepth, top},
+      {g.netRight, z, y, x, kNetDepth, top},
+      {g.netRoof, x, z, y, 2.0f * postX, kNetDepth},
+  };
+  for (const Panel& p : panels) {
+    GameObject& cords = world.createObject("NetCords", p.object);
+    NetPanel& panel = cords.addComponent<NetPanel>();
+    panel.across = p.across;
+    panel.up = p.up;
+    panel.outward = p.outward;
+    panel.width = p.width;
+    panel.height = p.height;
+    panel.cell = kNetMesh;
+    panel.ballRadius = kBallRadius;
+    // Vertices every 20 cm or so: enough for a round bulge, few enough to move each frame.
+    panel.ball = Ref<GameObject>(ball);
+    auto mesh = panel.makeMesh(static_cast<int>(p.width / 0.2f), static_cast<int>(p.height / 0.2f));
+    cords.addComponent<MeshRenderer>(std::move(mesh), net).castShadows = false;
+  }
 }
 
 // Advertising boards round the penalty area: they send a loose ball back slowly ("Wall"). The one
@@ -92,7 +138,8 @@ void buildGoal(World& world) {
 // over the bar.
 void buildWalls(World& world) {
   GameObject& walls = world.createObject("Walls");
-  auto boards = colourMaterial("Boards", 0.08f, 0.2f, 0.45f);
+  auto boards = std::make_shared<Material>("Boards");
+  boards->setMainTexture(boardsTexture());
   const float h = 1.0f;
   struct Board {
     glm::vec3 at, size;
@@ -102,7 +149,11 @@ void buildWalls(World& world) {
       {{0.0f, h * 0.5f, 12.0f}, {60.0f, h, 0.3f}},
   };
   for (const Board& b : boardsAt) {
-    GameObject& wall = prop(world, "Wall", &walls, Mesh::box(b.size), boards);
+    // The boards' texture repeats every 16 m of their length.
+    auto mesh = Mesh::box(b.size);
+    for (glm::vec2& uv : mesh->uvs) uv.x *= std::max(b.size.x, b.size.z) / 16.0f;
+    mesh->markChanged();
+    GameObject& wall = prop(world, "Wall", &walls, mesh, boards);
     wall.tag = "Wall";
     wall.transform().localPosition = b.at;
     box(wall, b.size);
@@ -119,14 +170,16 @@ void buildCameras(World& world, Scene& s) {
   cam.transform().lookAt(kCameraLooksAt);
   s.mainCamera = &cam.addComponent<Camera>();
   s.mainCamera->fieldOfView = kCameraFieldOfView;
+  s.mainCamera->minHorizontalFieldOfView = kCameraMinHorizontalFieldOfView;
   s.mainCamera->cullingMask = ~(1u << kAimLayer);
-  s.mainCamera->backgroundColor = {0.35f, 0.55f, 0.8f, 1.0f};
+  s.mainCamera->backgroundColor = {0.72f, 0.82f, 0.93f, 1.0f};  // the sky at the horizon, for the fog
 
   // The aim camera shares the match camera's view, so a point on screen means the same to both; it
   // draws the aim marks over the players.
   GameObject& aim = world.createObject("Target Camera", &cam);
   s.targetCamera = &aim.addComponent<Camera>();
   s.targetCamera->fieldOfView = kCameraFieldOfView;
+  s.targetCamera->minHorizontalFieldOfView = kCameraMinHorizontalFieldOfView;
   s.targetCamera->depth = 1.0f;
   s.targetCamera->clearFlags = CameraClear::DepthOnly;
   s.targetCamera->cullingMask = 1u << kAimLayer;
@@ -143,17 +196,21 @@ void buildCameras(World& world, Scene& s) {
   sun.addComponent<Light>().intensity = 1.1f;
 }
 
+CrowdMotion& addCrowdMotion(GameObject& stadium) {
+  Transform* crowd = stadium.transform().find("CrowdStands");
+  CrowdMotion& motion = (crowd ? crowd->gameObject() : stadium).addComponent<CrowdMotion>();
+  motion.recolour = colourCrowd;
+  return motion;
+}
+
 void buildPitch(World& world, Scene& s) {
   GameObject& stadium = buildStadium(world, "Stadium");
   buildPitchMarkings(world, stadium);
-  // The camera looks away from the menu stadium's main stand: a stand at the far end fills the view.
-  GameObject& farStand = prop(world, "StandFarEnd", &stadium, Mesh::box({90.0f, 14.0f, 12.0f}),
-                              colourMaterial("Stand", 0.32f, 0.34f, 0.42f));
-  farStand.transform().localPosition = {0.0f, 7.0f, -20.0f};
+  s.crowdMotion = &addCrowdMotion(stadium);
   solid(world, "Floor", nullptr, "Floor", {0.0f, -0.5f, 40.0f}, {120.0f, 1.0f, 160.0f})
       .getComponent<BoxCollider>()
       ->bounciness = 0.5f;
-  buildGoal(world);
+  const GoalParts goal = buildGoal(world);
   buildWalls(world);
   s.goalLine = &world.createObject("GoalLine");
   s.goalLine->transform().setPosition({0.0f, 0.0f, kGoalLineZ});
@@ -177,8 +234,16 @@ void buildPitch(World& world, Scene& s) {
 
   // A real football: 0.43 kg, 0.22 m across; air drag takes a few per cent of its speed over a
   // penalty's flight, grass and spin slow it once it rolls.
-  s.ball = &prop(world, "Ball", nullptr, ballMesh(), ballMaterial());
+  s.ball = &world.createObject("Ball");
   s.ball->tag = "ball";
+  GameObject& look = prop(world, "BallLook", s.ball, ballMesh(), ballMaterial());
+  BallLook& ballLook = look.addComponent<BallLook>();
+  ballLook.radius = kBallRadius;
+  GameObject& shadow =
+      prop(world, "BallShadow", nullptr, Mesh::plane(1.0f, 1.0f, 1), contactShadowMaterial());
+  shadow.getComponent<MeshRenderer>()->castShadows = false;
+  ballLook.contactShadow = Ref<GameObject>(shadow);
+  buildNetCords(goal, *s.ball);
   s.ball->transform().setPosition({0.0f, kBallRadius, 37.0f});
   SphereCollider& shape = s.ball->addComponent<SphereCollider>();
   shape.radius = kBallRadius;

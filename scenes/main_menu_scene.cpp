@@ -1,8 +1,10 @@
+#include "content/crowd.h"
 #include "content/menu_props.h"
 #include "content/stadium.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/ui_factory.h"
+#include "game/appearance/crowd_motion.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/menus/camera_follow_object.h"
 #include "game/menus/main_menu.h"
@@ -33,6 +35,8 @@ void buildMainMenuScene(World& world) {
   GameObject& stadium = content::buildStadium(world, "StadiumMenu");
   stadium.tag = "stadiumMenu";
   stadium.addComponent<StadiumMenu>();
+  if (Transform* crowd = stadium.transform().find("CrowdStands"))
+    crowd->gameObject().addComponent<CrowdMotion>().recolour = content::colourCrowd;
   buildPersistentManager(world);
   makeMenuCamera(world);
   GameObject& rig = makeCameraRig(world);

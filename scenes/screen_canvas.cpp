@@ -2,13 +2,20 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_factory.h"
 
 namespace sh {
 
+constexpr float kScreenFitWidth = 1000.0f;
+
 GameObject& makeScreenCanvas(World& world, const char* name) {
-  GameObject& canvas = ui::makeCanvas(world, name, 1280.0f, 720.0f, 0).gameObject();
+  Canvas& c = ui::makeCanvas(world, name, 1280.0f, 720.0f, 0);
+  // By the shorter side, so that a portrait phone shows the texts as large as a landscape one;
+  // the screens keep their widest rows inside 1000 units.
+  c.fitWidth = kScreenFitWidth;
+  GameObject& canvas = c.gameObject();
   canvas.tag = "otherCanvas";
   canvas.addComponent<CanvasGroup>();
   return canvas;
@@ -25,7 +32,7 @@ void makeMenuCamera(World& world) {
   cam.transform().lookAt({0.0f, 2.0f, 60.0f});
   Camera& camera = cam.addComponent<Camera>();
   camera.fieldOfView = 55.0f;
-  camera.backgroundColor = {0.45f, 0.65f, 0.9f, 1.0f};
+  camera.backgroundColor = {0.72f, 0.82f, 0.93f, 1.0f};  // the sky at the horizon, for the fog
   GameObject& sun = world.createObject("Sun");
   sun.transform().lookAt({0.4f, -1.0f, 0.6f});
   sun.addComponent<Light>().intensity = 1.1f;

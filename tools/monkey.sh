@@ -46,7 +46,7 @@ for ((i = 0; i < runs; i++)); do
 done
 wait
 
-crashes=0 reports=0 stuck_runs=0
+crashes=0 reports=0 stuck_runs=0 kinds=0
 declare -A stuck_seen
 for ((i = 0; i < runs; i++)); do
   s=$((seed + i)) dir="$out/seed-$((seed + i))"
@@ -71,12 +71,17 @@ for ((i = 0; i < runs; i++)); do
     kind=${line#*): }
     kind=${kind%%:*}
     frame=$(sed -E 's/.*, frame ([0-9]+)\).*/\1/' <<<"$line")
-    [ -n "${stuck_seen[$kind]:-}" ] || stuck_seen[$kind]="seed $s --window ${windows[$s]}, frame $frame"
+    if [ -z "${stuck_seen[$kind]:-}" ]; then
+      stuck_seen[$kind]="seed $s --window ${windows[$s]}, frame $frame"
+      kinds=$((kinds + 1))
+    fi
   done < <(grep "Monkey stuck state" "$dir/game.log" || true)
 done
 echo "monkey: $runs runs, $((runs * frames / 3600)) minutes of play ($((SECONDS - start)) s), crashes $crashes," \
-  "sanitizer reports $reports, runs left stuck $stuck_runs, kinds of stuck state ${#stuck_seen[@]}"
-for kind in "${!stuck_seen[@]}"; do echo "  $kind  [${stuck_seen[$kind]}]"; done | sort
+  "sanitizer reports $reports, runs left stuck $stuck_runs, kinds of stuck state $kinds"
+if [ "$kinds" -gt 0 ]; then
+  for kind in "${!stuck_seen[@]}"; do echo "  $kind  [${stuck_seen[$kind]}]"; done | sort
+fi
 echo "logs: $out"
 [ $((crashes + reports)) -eq 0 ] || exit 1
-[ ${#stuck_seen[@]} -eq 0 ] || exit 3
+[ "$kinds" -eq 0 ] || exit 3

@@ -38,35 +38,41 @@ SDL_Window* createWindow(const std::string& title, int width, int height, Uint32
 
 // A window with a current context of the first flavour the driver gives, or false with nothing made.
 bool openWithGl(const std::string& title, int width, int height, WindowParts& out, std::string& why) {
+  // Smooth edges where the driver offers them; a visual without them is still fine.
+  constexpr int kSampleCounts[] = {4, 0};
   for (const GlFlavour& f : kFlavours) {
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, f.profile);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, f.major);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, f.minor);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    // The visual is picked when the window is made, so each flavour gets a window of its own.
-    SDL_Window* w = createWindow(title, width, height, SDL_WINDOW_OPENGL);
-    if (!w) {
-      why = SDL_GetError();
-      continue;
+    for (const int samples : kSampleCounts) {
+      SDL_GL_ResetAttributes();
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, f.profile);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, f.major);
+      SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, f.minor);
+      SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+      SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+      SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+      SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+      SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
+      SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
+      // The visual is picked when the window is made, so each try gets a window of its own.
+      SDL_Window* w = createWindow(title, width, height, SDL_WINDOW_OPENGL);
+      if (!w) {
+        why = SDL_GetError();
+        continue;
+      }
+      SDL_GLContext gl = SDL_GL_CreateContext(w);
+      if (!gl) {
+        why = SDL_GetError();
+        SDL_DestroyWindow(w);
+        continue;
+      }
+      // Without vsync the loop still paces itself, so a refusal is no error.
+      out.vsync = SDL_GL_SetSwapInterval(1) == 0;
+      out.window = w;
+      out.gl = gl;
+      out.es = f.profile == SDL_GL_CONTEXT_PROFILE_ES;
+      Log::info(std::string("Window drawing with ") + f.name);
+      return true;
     }
-    SDL_GLContext gl = SDL_GL_CreateContext(w);
-    if (!gl) {
-      why = SDL_GetError();
-      SDL_DestroyWindow(w);
-      continue;
-    }
-    // Without vsync the loop still paces itself, so a refusal is no error.
-    out.vsync = SDL_GL_SetSwapInterval(1) == 0;
-    out.window = w;
-    out.gl = gl;
-    out.es = f.profile == SDL_GL_CONTEXT_PROFILE_ES;
-    Log::info(std::string("Window drawing with ") + f.name);
-    return true;
   }
   return false;
 }

@@ -29,11 +29,18 @@ float Camera::aspect() const {
   return pixelWidth() / pixelHeight();
 }
 
+float Camera::verticalFieldOfView() const {
+  if (minHorizontalFieldOfView <= 0.0f) return fieldOfView;
+  const float halfWidth = std::tan(glm::radians(std::min(minHorizontalFieldOfView, 170.0f)) * 0.5f);
+  const float needed = glm::degrees(2.0f * std::atan(halfWidth / aspect()));
+  return std::clamp(std::max(fieldOfView, needed), 1.0f, 170.0f);
+}
+
 // Both conversions work in view space straight from the field of view, so that a round trip is
 // exact; projectionMatrix() describes the same mapping for the backends.
 glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
   const glm::vec3 v = glm::vec3(viewMatrix() * glm::vec4(world, 1.0f));
-  const float t = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float t = std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
   float z = v.z;
   if (std::abs(z) < 1e-7f) z = std::copysign(1e-7f, z);  // on the camera plane: far off screen
   const float ndcX = v.x / (z * t * aspect());
@@ -42,7 +49,7 @@ glm::vec3 Camera::worldToScreenPoint(const glm::vec3& world) const {
 }
 
 glm::vec3 Camera::screenToWorldPoint(const glm::vec3& screen) const {
-  const float t = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float t = std::tan(glm::radians(verticalFieldOfView()) * 0.5f);
   const float ndcX = screen.x / pixelWidth() * 2.0f - 1.0f;
   const float ndcY = screen.y / pixelHeight() * 2.0f - 1.0f;
   const glm::vec3 v(ndcX * screen.z * t * aspect(), ndcY * screen.z * t, screen.z);
@@ -63,7 +70,7 @@ glm::mat4 Camera::viewMatrix() const {
 }
 
 glm::mat4 Camera::projectionMatrix() const {
-  return glm::perspectiveLH_NO(glm::radians(fieldOfView), aspect(), nearClipPlane, farClipPlane);
+  return glm::perspectiveLH_NO(glm::radians(verticalFieldOfView()), aspect(), nearClipPlane, farClipPlane);
 }
 
 Camera* Camera::main() {

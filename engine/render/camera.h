@@ -19,6 +19,9 @@ enum class CameraClear { SolidColor, DepthOnly, Nothing };
 class Camera : public Component {
  public:
   float fieldOfView = 60.0f;  // vertical, degrees
+  /// Degrees; on a narrow screen the vertical field of view widens until the view is at least this
+  /// wide. 0 leaves the vertical one as it is.
+  float minHorizontalFieldOfView = 0.0f;
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   /// Cameras draw in increasing depth; later ones draw over earlier ones.
@@ -28,6 +31,8 @@ class Camera : public Component {
   /// Bit n set: objects on layer n are drawn.
   uint32_t cullingMask = 0xffffffffu;
 
+  /// The vertical field of view in use on the current screen, degrees.
+  float verticalFieldOfView() const;
   /// Width over height of the screen.
   float aspect() const;
   float pixelWidth() const;

@@ -31,6 +31,9 @@ struct RenderItem {
 // takes copies of its own.
 class Renderer : public Component {
  public:
+  /// Opaque renderers darken the ground under the sun; big flat or far surfaces switch it off.
+  bool castShadows = true;
+
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return slots_.materials; }
   /// Slot 0, or null.
   std::shared_ptr<Material> sharedMaterial() const;

@@ -11,6 +11,11 @@ namespace sh {
 float Canvas::scaleFactor() const {
   const Screen& s = world().screen();
   if (referenceWidth <= 0.0f || referenceHeight <= 0.0f || s.width <= 0 || s.height <= 0) return 1.0f;
+  if (fitWidth > 0.0f) {
+    const float shorter =
+        static_cast<float>(std::min(s.width, s.height)) / std::min(referenceWidth.get(), referenceHeight.get());
+    return std::min(shorter, static_cast<float>(s.width) / fitWidth.get());
+  }
   Scale& c = scale_;
   if (c.width == s.width && c.height == s.height && c.referenceWidth == referenceWidth &&
       c.referenceHeight == referenceHeight && c.match == matchWidthOrHeight)

@@ -18,6 +18,9 @@ class Canvas : public Component {
   LayoutField<float> referenceHeight = 720.0f;
   /// 0 scales with the screen width, 1 with the height; in between blends them logarithmically.
   LayoutField<float> matchWidthOrHeight = 0.0f;
+  /// Above 0: instead of the blend, scale by the screen's shorter side against the reference's,
+  /// but never so far that `fitWidth` canvas units no longer fit across the screen.
+  LayoutField<float> fitWidth = 0.0f;
   int sortingOrder = 0;
 
   /// Pixels per canvas unit for the current screen.

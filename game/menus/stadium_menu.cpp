@@ -25,7 +25,7 @@ void StadiumMenu::onDestroy() {
 }
 
 void StadiumMenu::showHideChildren(bool show) {
-  for (MeshRenderer* r : gameObject().getComponentsInChildren<MeshRenderer>(true)) r->setEnabled(show);
+  for (Renderer* r : gameObject().getComponentsInChildren<Renderer>(true)) r->setEnabled(show);
 }
 
 }  // namespace sh

@@ -66,11 +66,11 @@ TEST_F(HeadlessRenderTest, AMatchFrameShowsTheBallOnTheGrassTheStandsThroughTheN
   const glm::vec3 standsThroughNet = seen({2.6f, kGoalHeight - 0.15f, z});
   const glm::vec3 grassThroughNet = seen({2.6f, 0.15f, z});
   const glm::vec3 standsBeside = seen({kGoalHalfWidth + 3.0f, kGoalHeight - 0.15f, z});
-  // Not opaque: what lies behind the net still decides its colour, the dark stands above the grass.
+  // Not opaque: what lies behind the net still decides its colour, so the stands seen through it
+  // look like the stands beside the goal, not like the grass.
   EXPECT_GT(glm::distance(standsThroughNet, grassThroughNet), 30.0f) << "the net hides what is behind it";
-  auto brightness = [](const glm::vec3& c) { return c.r + c.g + c.b; };
-  EXPECT_LT(brightness(standsThroughNet), brightness(grassThroughNet));
-  EXPECT_LT(brightness(standsBeside), brightness(grassThroughNet));
+  EXPECT_LT(glm::distance(standsThroughNet, standsBeside), glm::distance(standsThroughNet, grassThroughNet))
+      << "the stands do not show through the net";
 
   for (const char* name : {"PostLeft", "PostRight"}) {
     const glm::vec3 foot = world().find(name)->transform().position();

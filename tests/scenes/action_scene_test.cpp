@@ -13,6 +13,7 @@
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/physics/sphere_collider.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -194,6 +195,26 @@ TEST_F(ActionSceneTest, TestControlsOnlyWithTheirFlag) {
     enterFirstPenalty(options);
     EXPECT_EQ(world().find("ResetButton") != nullptr, flag);
     EXPECT_EQ(world().find("EndMatchButton") != nullptr, flag);
+  }
+}
+
+TEST_F(ActionSceneTest, GoalIsFramedWithAMarginOnEveryScreenShape) {
+  enterFirstPenalty();
+  const float outer = 3.66f + 0.12f, top = 2.44f + 0.12f;
+  for (glm::ivec2 screen : {glm::ivec2(2520, 1080), glm::ivec2(1280, 720), glm::ivec2(1000, 1000),
+                            glm::ivec2(720, 1280), glm::ivec2(1080, 2520)}) {
+    loop->setScreen(screen.x, screen.y);
+    loop->runFrames(1);
+    const Camera& camera = *Camera::main();
+    for (glm::vec3 corner : {glm::vec3(-outer, 0.0f, 50.0f), glm::vec3(outer, 0.0f, 50.0f),
+                             glm::vec3(-outer, top, 50.0f), glm::vec3(outer, top, 50.0f)}) {
+      const glm::vec3 s = camera.worldToScreenPoint(corner);
+      const float margin = 0.04f * static_cast<float>(screen.x);
+      EXPECT_GT(s.x, margin) << screen.x << "x" << screen.y;
+      EXPECT_LT(s.x, static_cast<float>(screen.x) - margin) << screen.x << "x" << screen.y;
+      EXPECT_GT(s.y, 0.0f) << screen.x << "x" << screen.y;
+      EXPECT_LT(s.y, static_cast<float>(screen.y)) << screen.x << "x" << screen.y;
+    }
   }
 }
 

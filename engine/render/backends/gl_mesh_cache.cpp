@@ -1,5 +1,6 @@
 #include "engine/render/backends/gl_mesh_cache.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -79,7 +80,24 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
   e.has[kUv] = mesh.uvs.size() == n;
   e.has[kColor] = mesh.colors.size() == n;
   e.has[kBoneIndex] = e.has[kBoneWeight] = skinned;
-  const int widths[kAttributeCount] = {3, 3, 2, 4, 4, 4};
+  // Each vertex's slot, where every vertex is used by one sub-mesh only.
+  slots_.clear();
+  if (mesh.subMeshCount() > 1) {
+    slots_.assign(n, -1.0f);
+    bool clean = true;
+    for (int sm = 0; sm < mesh.subMeshCount() && clean; ++sm) {
+      const SubMesh sub = mesh.subMesh(sm);
+      for (int i = std::max(sub.indexStart, 0);
+           i < sub.indexStart + sub.indexCount && i < static_cast<int>(mesh.triangles.size()); ++i) {
+        float& slot = slots_[mesh.triangles[static_cast<size_t>(i)]];
+        if (slot >= 0.0f && slot != static_cast<float>(sm)) clean = false;
+        slot = static_cast<float>(sm);
+      }
+    }
+    if (!clean) slots_.clear();
+  }
+  e.has[kSlot] = !slots_.empty();
+  const int widths[kAttributeCount] = {3, 3, 2, 4, 4, 4, 1};
   scratch_.clear();
   size_t offsets[kAttributeCount] = {};
   for (GLuint a = 0; a < kAttributeCount; ++a) {
@@ -107,6 +125,9 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
             scratch_.push_back(a == kBoneIndex ? static_cast<float>(w.index[i]) : w.weight[i]);
           break;
         }
+        case kSlot:
+          scratch_.push_back(std::max(slots_[v], 0.0f));
+          break;
         default:
           break;
       }

@@ -14,7 +14,17 @@ class Mesh;
 class GlMeshCache {
  public:
   // Attribute locations shared with the shaders.
-  enum Attribute : GLuint { kPosition = 0, kNormal, kUv, kColor, kBoneIndex, kBoneWeight, kAttributeCount };
+  // kSlot: the sub-mesh a vertex belongs to, so that all slots can be drawn at once with a palette.
+  enum Attribute : GLuint {
+    kPosition = 0,
+    kNormal,
+    kUv,
+    kColor,
+    kBoneIndex,
+    kBoneWeight,
+    kSlot,
+    kAttributeCount
+  };
 
   struct Entry {
     GLuint vao = 0;
@@ -51,6 +61,7 @@ class GlMeshCache {
 
   std::unordered_map<const Mesh*, Entry> entries_;
   std::vector<float> scratch_;
+  std::vector<float> slots_;
 };
 
 }  // namespace sh

@@ -12,8 +12,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/backends/gl_lit_shaders.h"
 #include "engine/render/backends/gl_mesh_cache.h"
 #include "engine/render/backends/gl_shader.h"
+#include "engine/render/backends/gl_shadow_map.h"
 #include "engine/render/backends/gl_texture_cache.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -26,79 +28,18 @@
 namespace sh {
 namespace {
 
-// The bone array's length goes in front (see vertexShader).
-const char* kVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-layout(location = 3) in vec4 aColor;
-layout(location = 4) in vec4 aBoneIndex;
-layout(location = 5) in vec4 aBoneWeight;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
-uniform mat4 uViewProjection;
-uniform int uBoneCount;
-uniform mat4 uBones[MAX_BONES];
-out vec3 vNormal;
-out vec2 vUv;
-out vec4 vColor;
-mat4 bone(float index) {
-  return uBones[clamp(int(index + 0.5), 0, uBoneCount - 1)];
-}
-void main() {
-  vec4 world;
-  vec3 normal;
-  if (uBoneCount > 0) {
-    mat4 skin = bone(aBoneIndex.x) * aBoneWeight.x + bone(aBoneIndex.y) * aBoneWeight.y +
-                bone(aBoneIndex.z) * aBoneWeight.z + bone(aBoneIndex.w) * aBoneWeight.w;
-    world = skin * vec4(aPosition, 1.0);
-    normal = mat3(skin) * aNormal;
-  } else {
-    world = uModel * vec4(aPosition, 1.0);
-    normal = uNormalMatrix * aNormal;
-  }
-  gl_Position = uViewProjection * world;
-  vNormal = normal;
-  vUv = aUv;
-  vColor = aColor;
-}
-)";
-
-const char* kFragment = R"(
-precision mediump float;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-uniform vec4 uColor;
-uniform sampler2D uTexture;
-uniform bool uLit;
-uniform vec3 uLightDirection;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-out vec4 fragColor;
-void main() {
-  vec4 base = uColor * vColor * texture(uTexture, vUv);
-  vec3 light = vec3(1.0);
-  float len = length(vNormal);
-  // A mesh without normals reads zero here and is drawn unlit.
-  if (uLit && len > 0.01) {
-    light = uAmbient + uLightColor * max(dot(vNormal / len, -uLightDirection), 0.0);
-  }
-  fragColor = vec4(base.rgb * light, base.a);
-}
-)";
-
-std::string vertexShader(int maxBones) {
-  return "#define MAX_BONES " + std::to_string(maxBones) + "\n" + kVertex;
-}
-
 // Frames an unused mesh or texture copy is kept for: a scene change frees the old scene's ones.
 constexpr uint64_t kKeepFrames = 120;
 
 // The sun when the scene has no directional light: from above, behind the left shoulder.
 const glm::vec3 kSunDirection = glm::normalize(glm::vec3(-0.32f, -0.77f, 0.56f));
 const glm::vec3 kSunColor{1.0f, 0.96f, 0.84f};
-const glm::vec3 kAmbient{0.42f, 0.43f, 0.46f};
+// Linear light from the sky and bounced off the grass, for surfaces facing up and down.
+const glm::vec3 kSky{0.34f, 0.38f, 0.46f};
+const glm::vec3 kGround{0.12f, 0.14f, 0.10f};
+constexpr float kFogDensity = 0.006f;
+// Specular strength of a material without "_Glossiness": a soft sheen, no mirror.
+constexpr float kSpecular = 0.08f;
 
 bool drawnUnlit(const Renderer* r) {
   return dynamic_cast<const SpriteRenderer*>(r) || dynamic_cast<const ParticleSystem*>(r) ||
@@ -115,39 +56,139 @@ GLuint makeSampler(GLint wrap) {
   return s;
 }
 
+glm::vec3 srgbToLinear(glm::vec3 c) {
+  for (int i = 0; i < 3; ++i)
+    c[i] = c[i] <= 0.04045f ? c[i] / 12.92f : std::pow((c[i] + 0.055f) / 1.055f, 2.4f);
+  return c;
+}
+
+// Only what changes between draws is tracked; a call that would set the state it already has is
+// skipped.
+struct StateCache {
+  int blend = -1, cull = -1, depthWrite = -1;
+  GLenum frontFace = 0;
+  GLuint program = ~0u, texture = ~0u, sampler = ~0u;
+
+  void setBlend(bool on) {
+    if (blend == on) return;
+    blend = on;
+    if (on) {
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+      glDisable(GL_BLEND);
+    }
+  }
+  void setCull(bool on) {
+    if (cull == on) return;
+    cull = on;
+    on ? glEnable(GL_CULL_FACE) : glDisable(GL_CULL_FACE);
+  }
+  void setFrontFace(GLenum f) {
+    if (frontFace == f) return;
+    frontFace = f;
+    glFrontFace(f);
+  }
+  void setDepthWrite(bool on) {
+    if (depthWrite == on) return;
+    depthWrite = on;
+    glDepthMask(on ? GL_TRUE : GL_FALSE);
+  }
+  void useProgram(GLuint p) {
+    if (program == p) return;
+    program = p;
+    glUseProgram(p);
+  }
+  void bindTexture(GLuint t, GLuint s) {
+    if (texture != t) glBindTexture(GL_TEXTURE_2D, t);
+    if (sampler != s) glBindSampler(0, s);
+    texture = t;
+    sampler = s;
+  }
+  void forget() { *this = StateCache{}; }
+};
+
 }  // namespace
 
+struct GlRenderBackend::Program {
+  GLuint id = 0;
+  GLint model = -1, normalMatrix = -1, viewProjection = -1, shadowMatrix = -1, boneCount = -1, bones = -1;
+  GLint color = -1, texture = -1, shadowMap = -1, lit = -1, shadowOn = -1, alphaCut = -1, specular = -1;
+  GLint lightDirection = -1, lightColor = -1, sky = -1, ground = -1, fogColor = -1, fogDensity = -1;
+  GLint eye = -1, shadowTexel = -1, usePalette = -1, palette = -1;
+
+  void link(const std::string& vertex, const char* fragment, const char* label) {
+    id = gl::linkProgram(vertex.c_str(), fragment, label);
+    if (!id) return;
+    auto at = [this](const char* name) { return glGetUniformLocation(id, name); };
+    model = at("uModel");
+    normalMatrix = at("uNormalMatrix");
+    viewProjection = at("uViewProjection");
+    shadowMatrix = at("uShadowMatrix");
+    boneCount = at("uBoneCount");
+    bones = at("uBones");
+    color = at("uColor");
+    texture = at("uTexture");
+    shadowMap = at("uShadowMap");
+    lit = at("uLit");
+    shadowOn = at("uShadowOn");
+    alphaCut = at("uAlphaCut");
+    specular = at("uSpecular");
+    lightDirection = at("uLightDirection");
+    lightColor = at("uLightColor");
+    sky = at("uSky");
+    ground = at("uGround");
+    fogColor = at("uFogColor");
+    fogDensity = at("uFogDensity");
+    eye = at("uEye");
+    shadowTexel = at("uShadowTexel");
+    usePalette = at("uUsePalette");
+    palette = at("uPalette");
+  }
+};
+
+// A camera's draws wait until the camera is done, so that the shadow map can be drawn first.
+struct GlRenderBackend::Pending {
+  DrawCall call;
+  size_t skinStart = 0;
+};
+
 struct GlRenderBackend::Gl {
-  GLuint program = 0;
-  GLint model = -1, normalMatrix = -1, viewProjection = -1, boneCount = -1, bones = -1;
-  GLint color = -1, texture = -1, lit = -1, lightDirection = -1, lightColor = -1, ambient = -1;
+  Program lit, depth;
   // Sprites are clamped, so that their edges do not pick up the opposite edge; the rest repeats.
   GLuint repeat = makeSampler(GL_REPEAT);
   GLuint clamp = makeSampler(GL_CLAMP_TO_EDGE);
   GlMeshCache meshes;
   GlTextureCache textures;
+  GlShadowMap shadow;
+  StateCache state;
+  std::vector<Pending> pending;
+  std::vector<glm::mat4> skins;
+  CameraView view;
+  bool haveView = false;
+  bool shadowDrawn = false;
 };
 
 GlRenderBackend::GlRenderBackend(SizeSource drawableSize)
     : drawableSize_(std::move(drawableSize)), gl_(std::make_unique<Gl>()) {
-  gl_->program = gl::linkProgram(vertexShader(kMaxBones).c_str(), kFragment, "lit");
-  const GLuint p = gl_->program;
-  if (!p) return;
-  gl_->model = glGetUniformLocation(p, "uModel");
-  gl_->normalMatrix = glGetUniformLocation(p, "uNormalMatrix");
-  gl_->viewProjection = glGetUniformLocation(p, "uViewProjection");
-  gl_->boneCount = glGetUniformLocation(p, "uBoneCount");
-  gl_->bones = glGetUniformLocation(p, "uBones");
-  gl_->color = glGetUniformLocation(p, "uColor");
-  gl_->texture = glGetUniformLocation(p, "uTexture");
-  gl_->lit = glGetUniformLocation(p, "uLit");
-  gl_->lightDirection = glGetUniformLocation(p, "uLightDirection");
-  gl_->lightColor = glGetUniformLocation(p, "uLightColor");
-  gl_->ambient = glGetUniformLocation(p, "uAmbient");
+  const std::string vertex = gl::litVertexShader(kMaxBones, kMaxSlots);
+  gl_->lit.link(vertex, gl::litFragmentShader(), "lit");
+  gl_->depth.link(vertex, gl::depthFragmentShader(), "depth");
+  if (gl_->lit.id) {
+    glUseProgram(gl_->lit.id);
+    glUniform1i(gl_->lit.texture, 0);
+    glUniform1i(gl_->lit.shadowMap, 1);
+  }
+  if (gl_->depth.id) {
+    glUseProgram(gl_->depth.id);
+    glUniform1i(gl_->depth.texture, 0);
+  }
+  glUseProgram(0);
 }
 
 GlRenderBackend::~GlRenderBackend() {
-  if (gl_->program) glDeleteProgram(gl_->program);
+  if (gl_->lit.id) glDeleteProgram(gl_->lit.id);
+  if (gl_->depth.id) glDeleteProgram(gl_->depth.id);
   glDeleteSamplers(1, &gl_->repeat);
   glDeleteSamplers(1, &gl_->clamp);
 }
@@ -169,103 +210,236 @@ void GlRenderBackend::beginFrame(const FrameInfo& frame) {
   ++frame_;
   size_ = drawableSize_ ? drawableSize_() : glm::ivec2(frame.width, frame.height);
   if (size_.x <= 0 || size_.y <= 0) size_ = {frame.width, frame.height};
+  // Whatever else drew in between (the UI) leaves the GL state unknown.
+  gl_->state.forget();
+  gl_->shadowDrawn = false;
+  gl_->haveView = false;
+  gl_->pending.clear();
+  gl_->skins.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, std::max(size_.x, 0), std::max(size_.y, 0));
   // Whatever no camera covers is black, not last frame's leftovers.
-  glDepthMask(GL_TRUE);
+  gl_->state.setDepthWrite(true);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   chooseLight(frame);
-  if (!gl_->program) return;  // the shader's failure is logged; frames stay black
-  glUseProgram(gl_->program);
-  glUniform3fv(gl_->lightDirection, 1, glm::value_ptr(lightDirection_));
-  glUniform3fv(gl_->lightColor, 1, glm::value_ptr(lightColor_));
-  glUniform3fv(gl_->ambient, 1, glm::value_ptr(kAmbient));
-  glUniform1i(gl_->texture, 0);
+  if (!gl_->lit.id) return;  // the shader's failure is logged; frames stay black
+  const Program& p = gl_->lit;
+  gl_->state.useProgram(p.id);
+  glUniform3fv(p.lightDirection, 1, glm::value_ptr(lightDirection_));
+  glUniform3fv(p.lightColor, 1, glm::value_ptr(lightColor_));
+  glUniform3fv(p.sky, 1, glm::value_ptr(kSky));
+  glUniform3fv(p.ground, 1, glm::value_ptr(kGround));
+  glUniform1f(p.fogDensity, kFogDensity);
+  const float texel = 1.0f / static_cast<float>(GlShadowMap::kSize);
+  glUniform2f(p.shadowTexel, texel, texel);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  glCullFace(GL_BACK);
 }
 
 void GlRenderBackend::beginCamera(const CameraView& view) {
-  viewProjection_ = view.projection * view.view;
-  if (gl_->program) {
-    glUseProgram(gl_->program);
-    glUniformMatrix4fv(gl_->viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection_));
+  flushCamera();
+  gl_->view = view;
+  gl_->haveView = true;
+}
+
+void GlRenderBackend::drawMesh(const DrawCall& draw) {
+  if (!gl_->lit.id || !draw.mesh || !draw.material || !gl_->haveView) return;
+  Pending p{draw, gl_->skins.size()};
+  gl_->skins.insert(gl_->skins.end(), draw.skin.begin(), draw.skin.end());
+  gl_->pending.push_back(p);
+}
+
+bool GlRenderBackend::castsShadow(const DrawCall& draw) const {
+  return !draw.material->transparent() && draw.renderer && draw.renderer->castShadows &&
+         !drawnUnlit(draw.renderer);
+}
+
+void GlRenderBackend::drawShadows() {
+  gl_->shadowDrawn = true;
+  shadowsOn_ = false;
+  if (!gl_->depth.id || !gl_->shadow.ok()) return;
+  bool any = false;
+  for (const Pending& p : gl_->pending) any = any || castsShadow(p.call);
+  if (!any) return;
+  const glm::vec3 forward = glm::normalize(glm::vec3(glm::inverse(gl_->view.view)[2]));
+  gl_->shadow.aim(gl_->view.position, forward, lightDirection_);
+  gl_->shadow.begin();
+  gl_->state.useProgram(gl_->depth.id);
+  glUniformMatrix4fv(gl_->depth.viewProjection, 1, GL_FALSE,
+                     glm::value_ptr(gl_->shadow.lightViewProjection()));
+  // Both faces, pushed back a little: thin shapes cast too, and lit faces do not shadow themselves.
+  gl_->state.setCull(false);
+  gl_->state.setBlend(false);
+  gl_->state.setDepthWrite(true);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(2.0f, 4.0f);
+  const int before = drawCalls_;
+  for (size_t i = 0; i < gl_->pending.size();) {
+    const size_t run = runLength(i, true);
+    if (castsShadow(gl_->pending[i].call)) submit(i, run, gl_->depth, true);
+    i += run;
   }
-  glDepthMask(GL_TRUE);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  shadowDrawCalls_ += drawCalls_ - before;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, std::max(size_.x, 0), std::max(size_.y, 0));
+  shadowsOn_ = true;
+}
+
+void GlRenderBackend::flushCamera() {
+  if (!gl_->haveView) return;
+  gl_->haveView = false;
+  if (!gl_->lit.id) return;
+  const CameraView& view = gl_->view;
+  // The first camera with something to cast shadows draws the map; the cameras over it (aim marks)
+  // share it.
+  if (!gl_->shadowDrawn) drawShadows();
+
+  gl_->state.setDepthWrite(true);
   if (view.clear == CameraClear::SolidColor) {
     glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   } else if (view.clear == CameraClear::DepthOnly) {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
+  const Program& p = gl_->lit;
+  gl_->state.useProgram(p.id);
+  const glm::mat4 viewProjection = view.projection * view.view;
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(gl_->shadow.lookupMatrix()));
+  glUniform1i(p.shadowOn, shadowsOn_ ? 1 : 0);
+  glUniform3fv(p.eye, 1, glm::value_ptr(view.position));
+  // The far stands fade into the sky behind them.
+  const glm::vec3 fog = srgbToLinear(glm::vec3(view.clearColor));
+  glUniform3fv(p.fogColor, 1, glm::value_ptr(fog));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, gl_->shadow.texture());
+  glActiveTexture(GL_TEXTURE0);
+  gl_->state.texture = ~0u;
+  for (size_t i = 0; i < gl_->pending.size();) {
+    const size_t run = runLength(i, false);
+    submit(i, run, p, false);
+    i += run;
+  }
+  gl_->pending.clear();
+  gl_->skins.clear();
 }
 
-void GlRenderBackend::drawMesh(const DrawCall& draw) {
-  if (!gl_->program || !draw.mesh || !draw.material) return;
+// Slots of one renderer that differ only in colour are drawn at once, coloured from a palette.
+size_t GlRenderBackend::runLength(size_t first, bool depthOnly) const {
+  const auto& all = gl_->pending;
+  const DrawCall& a = all[first].call;
+  const Material& ma = *a.material;
+  if (a.subMesh != 0 || ma.transparent() || ma.getFloat("_Cutoff") > 0.0f) return 1;
+  const int slots = a.mesh->subMeshCount();
+  if (slots < 2 || slots > kMaxSlots || first + static_cast<size_t>(slots) > all.size()) return 1;
+  for (int k = 1; k < slots; ++k) {
+    const DrawCall& b = all[first + static_cast<size_t>(k)].call;
+    const Material& mb = *b.material;
+    if (b.renderer != a.renderer || b.mesh != a.mesh || b.subMesh != k || mb.transparent() ||
+        mb.getFloat("_Cutoff") > 0.0f)
+      return 1;
+    if (!depthOnly &&
+        (mb.mainTexture() != ma.mainTexture() || mb.getFloat("_Glossiness") != ma.getFloat("_Glossiness")))
+      return 1;
+  }
+  return static_cast<size_t>(slots);
+}
+
+void GlRenderBackend::submit(size_t first, size_t run, const Program& p, bool depthOnly) {
+  const Pending& pending = gl_->pending[first];
+  const DrawCall& draw = pending.call;
   const Mesh& mesh = *draw.mesh;
   const GlMeshCache::Entry& e = gl_->meshes.bind(mesh, frame_);
   if (!e.drawable) return;
+  if (run > 1 && !e.has[GlMeshCache::kSlot]) {
+    for (size_t k = 0; k < run; ++k) submit(first + k, 1, p, depthOnly);
+    return;
+  }
   const SubMesh sub = mesh.subMesh(draw.subMesh);
-  const int start = std::clamp(sub.indexStart, 0, e.indexCount);
-  const int count = std::clamp(sub.indexCount, 0, e.indexCount - start) / 3 * 3;
+  const int start = run > 1 ? 0 : std::clamp(sub.indexStart, 0, e.indexCount);
+  const int count = run > 1 ? e.indexCount : std::clamp(sub.indexCount, 0, e.indexCount - start) / 3 * 3;
   if (count == 0) return;
-
   // Arrays the mesh lacks read one value for every vertex.
   if (!e.has[GlMeshCache::kNormal]) glVertexAttrib3f(GlMeshCache::kNormal, 0.0f, 0.0f, 0.0f);
   if (!e.has[GlMeshCache::kUv]) glVertexAttrib2f(GlMeshCache::kUv, 0.0f, 0.0f);
   if (!e.has[GlMeshCache::kColor]) glVertexAttrib4f(GlMeshCache::kColor, 1.0f, 1.0f, 1.0f, 1.0f);
+  if (!e.has[GlMeshCache::kSlot]) glVertexAttrib1f(GlMeshCache::kSlot, 0.0f);
 
   glm::mat4 model = draw.model;
   int bones = 0;
-  if (!draw.skin.empty()) {
-    if (e.has[GlMeshCache::kBoneIndex] && draw.skin.size() <= static_cast<size_t>(kMaxBones)) {
-      bones = static_cast<int>(draw.skin.size());
-      glUniformMatrix4fv(gl_->bones, bones, GL_FALSE, glm::value_ptr(draw.skin[0]));
+  const size_t skinCount = draw.skin.size();
+  if (skinCount > 0) {
+    if (e.has[GlMeshCache::kBoneIndex] && skinCount <= static_cast<size_t>(kMaxBones)) {
+      bones = static_cast<int>(skinCount);
+      glUniformMatrix4fv(p.bones, bones, GL_FALSE, glm::value_ptr(gl_->skins[pending.skinStart]));
     } else {
       // Unbent where the renderer is: the skinned model matrix is the identity.
       if (!warnedBones_)
-        Log::error("Mesh " + mesh.name + " is drawn unbent: " + std::to_string(draw.skin.size()) +
+        Log::error("Mesh " + mesh.name + " is drawn unbent: " + std::to_string(skinCount) +
                    " bones (at most " + std::to_string(kMaxBones) + "), " +
                    (e.has[GlMeshCache::kBoneIndex] ? "with" : "without") + " bone weights");
       warnedBones_ = true;
       if (draw.renderer) model = draw.renderer->transform().localToWorldMatrix();
     }
   }
-  glUniform1i(gl_->boneCount, bones);
+  glUniform1i(p.boneCount, bones);
   const glm::mat3 linear(model);
   const float det = glm::determinant(linear);
-  const glm::mat3 normalMatrix = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
-  glUniformMatrix4fv(gl_->model, 1, GL_FALSE, glm::value_ptr(model));
-  glUniformMatrix3fv(gl_->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+  glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
 
   const Material& m = *draw.material;
-  glUniform4fv(gl_->color, 1, glm::value_ptr(m.color()));
-  glUniform1i(gl_->lit, drawnUnlit(draw.renderer) ? 0 : 1);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, gl_->textures.get(m.mainTexture(), frame_));
-  glBindSampler(0, dynamic_cast<const SpriteRenderer*>(draw.renderer) ? gl_->clamp : gl_->repeat);
-
-  if (m.transparent()) {
-    // Seen from both sides, like the sprites and effects that use it; sorted far to near already.
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glDepthMask(GL_FALSE);
+  const float alphaCut = m.getFloat("_Cutoff");
+  const GLuint texture = gl_->textures.get(m.mainTexture(), frame_);
+  const GLuint sampler = dynamic_cast<const SpriteRenderer*>(draw.renderer) ? gl_->clamp : gl_->repeat;
+  if (depthOnly) {
+    glUniform1f(p.alphaCut, alphaCut);
+    if (alphaCut > 0.0f) {
+      glUniform4fv(p.color, 1, glm::value_ptr(m.color()));
+      gl_->state.bindTexture(texture, sampler);
+    }
   } else {
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    // A mirroring transform turns the winding over.
-    glFrontFace(bones == 0 && det < 0.0f ? GL_CCW : GL_CW);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    const glm::mat3 normalMatrix = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    if (run > 1) {
+      glm::vec4 palette[kMaxSlots];
+      for (size_t k = 0; k < run; ++k) palette[k] = gl_->pending[first + k].call.material->color();
+      glUniform4fv(p.palette, static_cast<GLsizei>(run), glm::value_ptr(palette[0]));
+      glUniform4f(p.color, 1.0f, 1.0f, 1.0f, 1.0f);
+    } else {
+      glUniform4fv(p.color, 1, glm::value_ptr(m.color()));
+    }
+    glUniform1i(p.usePalette, run > 1 ? 1 : 0);
+    glUniform1i(p.lit, drawnUnlit(draw.renderer) ? 0 : 1);
+    glUniform1f(p.alphaCut, alphaCut);
+    glUniform1f(p.specular, kSpecular + m.getFloat("_Glossiness"));
+    gl_->state.bindTexture(texture, sampler);
+
+    // Alpha-tested surfaces (a net of cords) are seen from both sides like blended ones.
+    if (m.transparent() || alphaCut > 0.0f) {
+      gl_->state.setCull(false);
+    } else {
+      gl_->state.setCull(true);
+      // A mirroring transform turns the winding over.
+      gl_->state.setFrontFace(bones == 0 && det < 0.0f ? GL_CCW : GL_CW);
+    }
+    // Sorted far to near already; blended surfaces write no depth.
+    gl_->state.setBlend(m.transparent());
+    gl_->state.setDepthWrite(!m.transparent());
   }
   glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * sizeof(uint32_t)));
+  ++drawCalls_;
 }
 
 void GlRenderBackend::endFrame() {
+  flushCamera();
+  lastDrawCalls_ = drawCalls_ - shadowDrawCalls_;
+  lastShadowDrawCalls_ = shadowDrawCalls_;
+  drawCalls_ = shadowDrawCalls_ = 0;
   // Whatever draws next (the UI) samples with its textures' own settings.
   glBindSampler(0, 0);
   glBindVertexArray(0);

@@ -13,14 +13,18 @@ namespace sh {
 // Draws the render system's frames with OpenGL ES 3.0 (or desktop GL 3.3 core) into the default
 // framebuffer of the context that is current when it is made; make it, use it and destroy it with
 // that context current. One lit shader: colour × vertex colour × texture, lit by the first
-// directional light (or a default sun); sprites, particles and trails are unlit. Transparent
-// materials blend and write no depth.
+// directional light (or a default sun) and a sky/ground ambient, in linear colour, with a shadow
+// map of the opaque casters and fog into the camera's background; sprites, particles and trails
+// are unlit. Transparent materials blend and write no depth; a "_Cutoff" float alpha-tests.
+// A camera's draws are issued when the next camera begins or the frame ends.
 class GlRenderBackend : public RenderBackend {
  public:
   /// The framebuffer's size in pixels, asked each frame (it differs from the window's on high DPI).
   using SizeSource = std::function<glm::ivec2()>;
   /// Bones a skinned mesh may have to be skinned on the GPU; beyond it, it is drawn rigidly.
   static constexpr int kMaxBones = 56;
+  /// Sub-meshes of one renderer that can be drawn at once, their colours from a palette.
+  static constexpr int kMaxSlots = 8;
 
   explicit GlRenderBackend(SizeSource drawableSize);
   ~GlRenderBackend() override;
@@ -34,10 +38,21 @@ class GlRenderBackend : public RenderBackend {
   /// Reads the framebuffer as drawn so far: after the frame (and the UI) and before the window
   /// presents it.
   bool readPixels(Texture& out) override;
+  /// GL draw calls of the last finished frame: in the colour passes, and into the shadow map.
+  int lastDrawCalls() const { return lastDrawCalls_; }
+  int lastShadowDrawCalls() const { return lastShadowDrawCalls_; }
 
  private:
   struct Gl;
+  struct Program;
+  struct Pending;
   void chooseLight(const FrameInfo& frame);
+  bool castsShadow(const DrawCall& draw) const;
+  void drawShadows();
+  void flushCamera();
+  size_t runLength(size_t first, bool depthOnly) const;
+  /// Draws pending draw `first`, or the `run` slots from it at once.
+  void submit(size_t first, size_t run, const Program& program, bool depthOnly);
 
   SizeSource drawableSize_;
   std::unique_ptr<Gl> gl_;
@@ -46,6 +61,11 @@ class GlRenderBackend : public RenderBackend {
   glm::vec3 lightDirection_{0.0f, -1.0f, 0.0f};
   glm::vec3 lightColor_{1.0f};
   uint64_t frame_ = 0;
+  bool shadowsOn_ = false;
+  int drawCalls_ = 0;
+  int lastDrawCalls_ = 0;
+  int shadowDrawCalls_ = 0;
+  int lastShadowDrawCalls_ = 0;
   bool warnedBones_ = false;
   unsigned lastError_ = 0;
 };

@@ -15,27 +15,32 @@ namespace {
 const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
 uniform vec2 uScreen;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
   vUv = aUv;
+  vColor = aColor;
 }
 )";
 
 const char* kFragment = R"(
 precision mediump float;
 in vec2 vUv;
+in vec4 vColor;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-  fragColor = texture(uTexture, vUv) * uColor;
+  fragColor = texture(uTexture, vUv) * vColor;
 }
 )";
 
 // A radial fill's fan: centre, start, four corners, end, as x, y, u, v.
 constexpr size_t kMaxFanFloats = 7 * 4;
+// A batched vertex: x, y, u, v, r, g, b, a.
+constexpr GLsizei kVertexFloats = 8;
 
 // 3.30 core takes the ES bodies as they are, precision statements included.
 GLuint compile(GLenum stage, const char* body) {
@@ -82,19 +87,19 @@ GLuint link() {
 GlUiQuads::GlUiQuads() : program_(link()) {
   if (program_) {
     screen_ = glGetUniformLocation(program_, "uScreen");
-    color_ = glGetUniformLocation(program_, "uColor");
     sampler_ = glGetUniformLocation(program_, "uTexture");
   }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  glBufferData(GL_ARRAY_BUFFER, kMaxFanFloats * sizeof(float), nullptr, GL_DYNAMIC_DRAW);
+  constexpr GLsizei stride = kVertexFloats * sizeof(float);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
-                        reinterpret_cast<const void*>(2 * sizeof(float)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
   glBindVertexArray(0);
   const Texture white{"white", 1, 1, {255, 255, 255, 255}};
   white_ = upload(white, 0);
@@ -141,6 +146,8 @@ void GlUiQuads::begin(glm::ivec2 framebuffer, glm::vec2 screen) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+  batch_.clear();
+  batchTexture_ = 0;
 }
 
 void GlUiQuads::draw(const Rect& r, GLuint texture, const glm::vec4& color) {
@@ -177,14 +184,36 @@ void GlUiQuads::drawRadial(const Rect& r, float fill, GLuint texture, const glm:
   drawFan(std::span<const float>(v, n), texture, color);
 }
 
+// Fans become triangles in the batch; the batch is drawn when the texture changes or at the end,
+// so that the painter's order (and so what covers what) is kept.
 void GlUiQuads::drawFan(std::span<const float> vertices, GLuint texture, const glm::vec4& color) {
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data());
-  glBindTexture(GL_TEXTURE_2D, texture);
-  glUniform4f(color_, color.r, color.g, color.b, color.a);
-  glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(vertices.size() / 4));
+  if (texture != batchTexture_) flush();
+  batchTexture_ = texture;
+  const size_t corners = vertices.size() / 4;
+  auto put = [&](size_t i) {
+    batch_.insert(batch_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(i * 4),
+                  vertices.begin() + static_cast<std::ptrdiff_t>(i * 4 + 4));
+    batch_.insert(batch_.end(), {color.r, color.g, color.b, color.a});
+  };
+  for (size_t i = 1; i + 1 < corners; ++i) {
+    put(0);
+    put(i);
+    put(i + 1);
+  }
+}
+
+void GlUiQuads::flush() {
+  if (batch_.empty()) return;
+  glBindTexture(GL_TEXTURE_2D, batchTexture_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(float)), batch_.data(),
+               GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size() / kVertexFloats));
+  ++drawCalls_;
+  batch_.clear();
 }
 
 void GlUiQuads::clip(const Rect* rect) {
+  flush();  // what is batched was meant for the clip before
   if (!rect) {
     glDisable(GL_SCISSOR_TEST);
     return;
@@ -198,6 +227,9 @@ void GlUiQuads::clip(const Rect* rect) {
 }
 
 void GlUiQuads::end() {
+  flush();
+  lastDrawCalls_ = drawCalls_;
+  drawCalls_ = 0;
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDisable(GL_BLEND);

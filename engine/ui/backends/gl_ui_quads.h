@@ -1,5 +1,6 @@
 #pragma once
 #include <epoxy/gl.h>
+#include <vector>
 
 #include <span>
 
@@ -12,7 +13,8 @@
 namespace sh {
 
 // Draws tinted, textured rectangles over the whole framebuffer, in screen units from the
-// bottom-left, blended over what is there. Needs a current GL context for its whole life.
+// bottom-left, blended over what is there. Runs of rectangles with the same texture go out as one
+// draw. Needs a current GL context for its whole life.
 class GlUiQuads {
  public:
   GlUiQuads();
@@ -32,6 +34,8 @@ class GlUiQuads {
   void clip(const Rect* rect);
   void end();
   GLuint white() const { return white_; }
+  /// Draw calls between the last begin() and end().
+  int lastDrawCalls() const { return lastDrawCalls_; }
 
   /// Puts `image` (rows from the top) into texture `name`, made when 0; returns the name.
   static GLuint upload(const Texture& image, GLuint name);
@@ -39,9 +43,13 @@ class GlUiQuads {
  private:
   /// Vertices as x, y, u, v.
   void drawFan(std::span<const float> vertices, GLuint texture, const glm::vec4& color);
+  void flush();
 
   GLuint program_ = 0;
-  GLint screen_ = -1, color_ = -1, sampler_ = -1;
+  GLint screen_ = -1, sampler_ = -1;
+  std::vector<float> batch_;
+  GLuint batchTexture_ = 0;
+  int drawCalls_ = 0, lastDrawCalls_ = 0;
   GLuint vao_ = 0, buffer_ = 0, white_ = 0;
   glm::vec2 pixelsPerUnit_{1.0f};
 };

@@ -38,6 +38,26 @@ TEST_F(UiTest, CanvasScalesFromTheReferenceResolution) {
   }
 }
 
+TEST_F(UiTest, CanvasFittedByTheShorterSideKeepsItsWidestRowOnScreen) {
+  Canvas& canvas = ui::makeCanvas(world, "Canvas", 1280, 720);
+  canvas.fitWidth = 1000.0f;
+  struct Case {
+    int w, h;
+    float scale;
+  } cases[] = {
+      {1280, 720, 1.0f},             // the reference as it is
+      {2520, 1080, 1.5f},            // 21:9: by the height, the layout keeps its full height
+      {720, 1280, 0.72f},            // portrait: as large as 1000 units across allow
+      {1080, 2520, 1.08f},           // 9:21
+      {1440, 1440, 1440.0f / 1000},  // square: the width caps it before the side does
+  };
+  for (const Case& c : cases) {
+    loop.setScreen(c.w, c.h);
+    EXPECT_NEAR(canvas.scaleFactor(), c.scale, 1e-4f) << c.w << "x" << c.h;
+    EXPECT_GE(canvas.size().x, 1000.0f - 1e-2f) << c.w << "x" << c.h;
+  }
+}
+
 TEST_F(UiTest, AnchoredLayoutFollowsTheScreen) {
   Canvas& canvas = ui::makeCanvas(world, "Canvas", 1280, 720);
   RectTransform& centred = ui::makeRect(world, canvas.gameObject(), "centred", {200, 100}, {100, -50});

@@ -1,0 +1,101 @@
+#include "content/crowd.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_inverse.hpp>
+
+#include "content/mesh_parts.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
+
+namespace sh::content {
+namespace {
+
+// A fixed hash, not the game's random generator: the art must not move the game's dice.
+float hash(uint32_t i, uint32_t salt) {
+  uint32_t h = i * 2654435761u ^ salt * 2246822519u;
+  h = (h ^ (h >> 15)) * 2246822519u;
+  return static_cast<float>((h ^ (h >> 13)) & 0xffffu) / 65535.0f;
+}
+
+constexpr int kBoxVertices = 24;
+// Per figure: the shirt's box, then the head's. The uv's x keeps the side (0, 1) or 2 for a
+// neutral shirt, its y a shade, for colourCrowd.
+constexpr int kFigureVertices = 2 * kBoxVertices;
+
+}  // namespace
+
+GameObject& buildCrowd(World& world, GameObject& parent, const std::vector<SeatBlock>& blocks) {
+  GameObject& crowd = world.createObject("CrowdStands", &parent);
+  MeshBuilder builder;
+  std::vector<glm::vec3> groupCentres;
+  std::vector<glm::vec2> tags;
+  uint32_t seatIndex = 0;
+  for (const SeatBlock& b : blocks) {
+    const int groupsAlong = (b.seats + kSeatsPerGroup - 1) / kSeatsPerGroup;
+    const int firstGroup = static_cast<int>(groupCentres.size());
+    for (int g = 0; g < groupsAlong; ++g) {
+      const float mid = (std::min((g + 1) * kSeatsPerGroup, b.seats) + g * kSeatsPerGroup) * 0.5f;
+      groupCentres.push_back(b.frontLeft + b.along * (mid * b.seatWidth) +
+                             (b.back * b.rowDepth + glm::vec3(0, b.rowRise, 0)) * (b.rows * 0.5f));
+    }
+    for (int r = 0; r < b.rows; ++r)
+      for (int s = 0; s < b.seats; ++s) {
+        ++seatIndex;
+        if (hash(seatIndex, 1) < 0.12f) continue;  // an empty seat
+        const int bone = firstGroup + s / kSeatsPerGroup;
+        const float jitter = (hash(seatIndex, 2) - 0.5f) * 0.25f;
+        const float height = 0.9f + hash(seatIndex, 3) * 0.25f;
+        const glm::vec3 seat = b.frontLeft + b.along * ((s + 0.5f + jitter) * b.seatWidth) +
+                               b.back * (r * b.rowDepth) + glm::vec3(0.0f, r * b.rowRise, 0.0f);
+        // Shirt and head as seen from the pitch; a figure is about a seat wide.
+        builder.box(0, seat + glm::vec3(0, height * 0.35f, 0), {0.5f, height * 0.7f, 0.5f}, bone);
+        builder.box(0, seat + glm::vec3(0, height * 0.7f + 0.14f, 0), {0.26f, 0.28f, 0.26f}, bone);
+        const float neutral = hash(seatIndex, 4) < 0.15f ? 2.0f : static_cast<float>(b.side);
+        tags.push_back({neutral, 0.7f + 0.3f * hash(seatIndex, 5)});
+      }
+  }
+  auto mesh = builder.build("Crowd");
+  // Every figure's vertices carry its tag; colourCrowd reads them back.
+  for (size_t f = 0; f < tags.size(); ++f)
+    for (int v = 0; v < kFigureVertices; ++v)
+      mesh->uvs[f * kFigureVertices + static_cast<size_t>(v)] = tags[f];
+
+  SkinnedMeshRenderer& r = crowd.addComponent<SkinnedMeshRenderer>();
+  for (size_t g = 0; g < groupCentres.size(); ++g) {
+    GameObject& bone = world.createObject("CrowdGroup", &crowd);
+    bone.transform().setPosition(groupCentres[g]);
+    mesh->bindPoses.push_back(bone.transform().worldToLocalMatrix());
+    r.bones.push_back(Ref<GameObject>(bone));
+  }
+  colourCrowd(*mesh, {0.15f, 0.3f, 0.75f, 1.0f}, {0.8f, 0.15f, 0.15f, 1.0f});
+  r.mesh = mesh;
+  r.boundsPadding = kSeatsPerGroup * 1.0f + 4.0f;
+  r.castShadows = false;
+  r.setMaterial(std::make_shared<Material>("Crowd"));
+  return crowd;
+}
+
+void colourCrowd(Mesh& mesh, const glm::vec4& home, const glm::vec4& away) {
+  static const glm::vec4 neutral[] = {{0.9f, 0.9f, 0.88f, 1.0f},
+                                      {0.2f, 0.2f, 0.22f, 1.0f},
+                                      {0.95f, 0.8f, 0.2f, 1.0f},
+                                      {0.3f, 0.5f, 0.3f, 1.0f}};
+  static const glm::vec4 skin[] = {
+      {0.96f, 0.8f, 0.69f, 1.0f}, {0.78f, 0.57f, 0.44f, 1.0f}, {0.45f, 0.3f, 0.22f, 1.0f}};
+  mesh.colors.resize(mesh.vertices.size());
+  const size_t figures = mesh.vertices.size() / kFigureVertices;
+  for (size_t f = 0; f < figures; ++f) {
+    const glm::vec2 tag = mesh.uvs[f * kFigureVertices];
+    const auto i = static_cast<uint32_t>(f);
+    glm::vec4 shirt = tag.x > 1.5f ? neutral[i % 4] : (tag.x > 0.5f ? away : home);
+    shirt = glm::vec4(glm::vec3(shirt) * tag.y, 1.0f);
+    const glm::vec4 head = skin[(i / 4) % 3];
+    for (int v = 0; v < kBoxVertices; ++v) {
+      mesh.colors[f * kFigureVertices + static_cast<size_t>(v)] = shirt;
+      mesh.colors[f * kFigureVertices + kBoxVertices + static_cast<size_t>(v)] = head;
+    }
+  }
+  mesh.markChanged();
+}
+
+}  // namespace sh::content

@@ -1,0 +1,147 @@
+#include "engine/render/backends/gl_lit_shaders.h"
+
+namespace sh::gl {
+namespace {
+
+const char* kVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in vec4 aBoneIndex;
+layout(location = 5) in vec4 aBoneWeight;
+layout(location = 6) in float aSlot;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uShadowMatrix;
+uniform int uBoneCount;
+uniform mat4 uBones[MAX_BONES];
+// All of a figure's slots in one draw: each vertex takes its slot's colour.
+uniform bool uUsePalette;
+uniform vec4 uPalette[MAX_SLOTS];
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vWorld;
+out vec3 vShadow;
+mat4 bone(float index) {
+  return uBones[clamp(int(index + 0.5), 0, uBoneCount - 1)];
+}
+void main() {
+  vec4 world;
+  vec3 normal;
+  if (uBoneCount > 0) {
+    mat4 skin = bone(aBoneIndex.x) * aBoneWeight.x + bone(aBoneIndex.y) * aBoneWeight.y +
+                bone(aBoneIndex.z) * aBoneWeight.z + bone(aBoneIndex.w) * aBoneWeight.w;
+    world = skin * vec4(aPosition, 1.0);
+    normal = mat3(skin) * aNormal;
+  } else {
+    world = uModel * vec4(aPosition, 1.0);
+    normal = uNormalMatrix * aNormal;
+  }
+  gl_Position = uViewProjection * world;
+  vNormal = normal;
+  vUv = aUv;
+  vColor = uUsePalette ? aColor * uPalette[clamp(int(aSlot + 0.5), 0, MAX_SLOTS - 1)] : aColor;
+  vWorld = world.xyz;
+  vShadow = (uShadowMatrix * world).xyz;
+}
+)";
+
+// Lighting is done in linear colour and written back as sRGB: material colours and textures are
+// authored as sRGB. A half-Lambert wrap on the hemisphere keeps shaded sides readable on a phone.
+const char* kFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vWorld;
+in vec3 vShadow;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform bool uLit;
+uniform bool uShadowOn;
+uniform float uAlphaCut;
+uniform float uSpecular;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform vec3 uFogColor;
+uniform float uFogDensity;
+uniform vec3 uEye;
+uniform vec2 uShadowTexel;
+out vec4 fragColor;
+vec3 toLinear(vec3 c) { return c * c * (c * 0.305306 + 0.682171) + c * 0.012523; }
+vec3 toSrgb(vec3 c) {
+  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+  return clamp(0.585122 * s1 + 0.783140 * s2 - 0.368262 * s3, 0.0, 1.0);
+}
+float sunVisible() {
+  if (!uShadowOn) return 1.0;
+  vec3 p = vShadow;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  // Four filtered taps: a soft edge for the price of one texel's neighbourhood.
+  vec2 o = uShadowTexel * 0.75;
+  return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
+                 texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z)));
+}
+void main() {
+  vec4 base = uColor * vColor * texture(uTexture, vUv);
+  if (base.a < uAlphaCut) discard;
+  float len = length(vNormal);
+  // A mesh without normals reads zero here and is drawn unlit.
+  if (!uLit || len < 0.01) {
+    fragColor = base;
+    return;
+  }
+  vec3 n = vNormal / len;
+  vec3 toEye = uEye - vWorld;
+  float dist = length(toEye);
+  vec3 v = toEye / max(dist, 1e-4);
+  vec3 l = -uLightDirection;
+  float sun = sunVisible();
+  float ndl = max(dot(n, l), 0.0);
+  vec3 h = normalize(l + v);
+  float spec = pow(max(dot(n, h), 0.0), 32.0) * uSpecular * step(0.0, dot(n, l));
+  vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+  vec3 albedo = toLinear(base.rgb);
+  vec3 c = albedo * (ambient + uLightColor * ndl * sun) + uLightColor * spec * sun;
+  float fog = 1.0 - exp(-max(dist - 25.0, 0.0) * uFogDensity);
+  c = mix(c, uFogColor, fog);
+  fragColor = vec4(toSrgb(c), base.a);
+}
+)";
+
+const char* kDepthFragment = R"(
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform float uAlphaCut;
+void main() {
+  if (uAlphaCut > 0.0 && (uColor * texture(uTexture, vUv)).a < uAlphaCut) discard;
+}
+)";
+
+}  // namespace
+
+std::string litVertexShader(int maxBones, int maxSlots) {
+  return "#define MAX_BONES " + std::to_string(maxBones) + "\n#define MAX_SLOTS " + std::to_string(maxSlots) +
+         "\n" + kVertex;
+}
+
+const char* litFragmentShader() {
+  return kFragment;
+}
+
+const char* depthFragmentShader() {
+  return kDepthFragment;
+}
+
+}  // namespace sh::gl

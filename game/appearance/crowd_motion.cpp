@@ -1,0 +1,65 @@
+#include "game/appearance/crowd_motion.h"
+
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "game/appearance/my_color_table.h"
+#include "game/appearance/skin_palette.h"
+#include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/team_table.h"
+#include "game/match/action_manager.h"
+
+namespace sh {
+namespace {
+
+glm::vec4 mainKitColour(const TeamTable& teams, int index) {
+  if (index < 0 || index >= static_cast<int>(teams.size())) return glm::vec4(0.0f);
+  const TeamRow& row = teams[static_cast<size_t>(index)];
+  if (kTeamKitFirstColumn >= static_cast<int>(row.size())) return glm::vec4(0.0f);
+  return to8Bit(MyColorTable::GetColor(row[static_cast<size_t>(kTeamKitFirstColumn)]));
+}
+
+}  // namespace
+
+void CrowdMotion::start() {
+  if (auto* r = getComponent<SkinnedMeshRenderer>())
+    for (const Ref<GameObject>& bone : r->bones)
+      rest_.push_back(bone ? bone->transform().localPosition : glm::vec3(0));
+  colourBySides();
+}
+
+void CrowdMotion::colourBySides() {
+  // Looked up, not made: the crowd must not create the game's persistent state.
+  const auto* persistent = world().findObjectOfType<PauseManagerPersistent>();
+  auto* r = getComponent<SkinnedMeshRenderer>();
+  if (!persistent || !r || !r->mesh || !recolour) return;
+  const glm::vec4 home = mainKitColour(persistent->teamsArr, persistent->myTeamIndex);
+  const glm::vec4 away = mainKitColour(persistent->teamsArr, persistent->opponentTeamIndex);
+  if (home.a <= 0.0f || away.a <= 0.0f) return;  // no teams chosen yet: the stock colours stay
+  // The mesh is the crowd's own; recoloured once per scene.
+  recolour(*r->mesh, home, away);
+}
+
+void CrowdMotion::update() {
+  const float dt = world().time().deltaTime;
+  clock_ += dt;
+  if (director && !sawOutcome_ && (director->goalScoredInThisShot || director->MissedThisShot)) {
+    sawOutcome_ = true;
+    cheerLeft_ = cheerSeconds;
+  }
+  cheerLeft_ = std::max(cheerLeft_ - dt, 0.0f);
+  auto* r = getComponent<SkinnedMeshRenderer>();
+  if (!r) return;
+  for (size_t i = 0; i < r->bones.size() && i < rest_.size(); ++i) {
+    if (!r->bones[i]) continue;
+    const float phase = static_cast<float>(i) * 1.7f;
+    glm::vec3 at = rest_[i];
+    at.y += 0.04f * std::sin(clock_ * 1.3f + phase);
+    if (cheerLeft_ > 0.0f) at.y += 0.35f * std::abs(std::sin(clock_ * 7.0f + phase));
+    r->bones[i]->transform().localPosition = at;
+  }
+}
+
+}  // namespace sh
