@@ -56,6 +56,10 @@ void buildTeamSelectionScene(World& world) {
   Text& title = ui::makeText(world, canvas, "Title", "CHOOSE YOUR TEAM", {900.0f, 80.0f}, {0.0f, 300.0f}, 32);
   Text& bottom = ui::makeText(world, canvas, "bottomText", "", {400.0f, 60.0f}, {0.0f, -300.0f}, 24);
   // Held to the screen's top and bottom edges so that a tall portrait grid stays between them.
+  title.color = {1.0f, 1.0f, 1.0f, 1.0f};
+  bottom.color = {1.0f, 1.0f, 1.0f, 1.0f};
+  readableOverScene(title);
+  readableOverScene(bottom);
   pinToEdge(title, 1.0f, -60.0f);
   pinToEdge(bottom, 0.0f, 60.0f);
 
@@ -75,7 +79,7 @@ Text& screenLabel(World& world, GameObject& canvas, const char* name, glm::vec2 
   Text& t = ui::makeText(world, canvas, name, "", size, at, fontSize);
   t.color = colour;
   t.raycastTarget = false;
-  return t;
+  return readableOverScene(t);
 }
 
 RawImage& screenFlag(World& world, GameObject& canvas, const char* name, glm::vec2 at) {
@@ -149,7 +153,9 @@ void buildMatchResultScene(World& world) {
 
   Ref<MatchIntro> self(result);
   Button& replay = ui::makeButton(world, canvas, "MatchReplayOffer", "REPLAY THE MATCH (WATCH AN AD)",
-                                  {520.0f, 80.0f}, {0.0f, -220.0f});
+                                  {520.0f, 70.0f}, {0.0f, -295.0f});
+  result.matchSummary =
+      screenLabel(world, canvas, "MatchSummary", {1100.0f, 110.0f}, {0.0f, -195.0f}, 24, kWhite);
   replay.onClick.addPersistentListener([self] {
     if (self) self->PlayRewardAd();
   });

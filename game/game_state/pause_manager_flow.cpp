@@ -27,6 +27,7 @@ void PauseManagerPersistent::OnSceneLoaded(const SceneInfo& scene, LoadSceneMode
     ourGoals = 0;
     opponentGoals = 0;
     consecutiveSaves = 0;
+    matchTally = {};
     ShirtNumbers numbers = shuffleShirtNumbers(world().random());
     ourTeamShooters.assign(numbers.ours.begin(), numbers.ours.end());
     oppTeamShooters.assign(numbers.theirs.begin(), numbers.theirs.end());

@@ -8,6 +8,7 @@
 #include "engine/core/assets.h"
 #include "engine/core/world.h"
 #include "game/game_state/generic_singleton_class.h"
+#include "game/game_state/match_tally.h"
 #include "game/game_state/play_stats.h"
 #include "game/game_state/team_table.h"
 
@@ -59,6 +60,8 @@ class PauseManagerPersistent : public GenericSingletonClass<PauseManagerPersiste
   std::vector<int32_t> shotsList;
   bool tutorialShown = false;
   bool hideShotIndicator = false;
+  /// The current match's saves, catches, credits and dive reads (reset when "Match Intro" loads).
+  MatchTally matchTally;
 
  private:
   std::vector<int32_t> possibleOpponents;

@@ -99,7 +99,7 @@ void ActionManager::displayBasics() {
 
   GameObject* radial = world().find("RadialIndicator");
   if (startNumOfShots > static_cast<float>(record.shotNum)) {
-    const int left = static_cast<int>(startNumOfShots) - record.shotNum;
+    const int left = static_cast<int>(startNumOfShots) - record.shotNum - (outcomeCounted_ ? 1 : 0);
     setText(shotsLeft, std::to_string(left));
     if (Image* gauge = loadingBar ? loadingBar->getComponent<Image>() : nullptr) {
       gauge->fillAmount = static_cast<float>(left) / startNumOfShots;

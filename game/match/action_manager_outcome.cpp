@@ -71,7 +71,11 @@ Routine ActionManager::ScoredOrMissed(float time) {
       shotAnnouncement->text = "SAVE!";
     }
     if (record.hideShotIndicator) multiplier *= 2;
-    record.myCoins += saveReward(record.gameLevel, multiplier, record.prizePerSaveBasic);
+    const int reward = saveReward(record.gameLevel, multiplier, record.prizePerSaveBasic);
+    record.myCoins += reward;
+    record.matchTally.saves += 1;
+    if (ball && ball->caught) record.matchTally.catches += 1;
+    record.matchTally.creditsEarned += reward;
     writePref(pref_keys::kMyCoins, record.myCoins);
     AppEnv::prefs().save();
     flash(credits);
@@ -95,6 +99,7 @@ Routine ActionManager::ScoredOrMissed(float time) {
     }
   }
 
+  outcomeCounted_ = true;
   displayBasics();
   Log::info("****OVDE JE KRITICNO****");
   Log::info("****Racunanje indeksa indikatora kojeg treba apdejtovati****");
