@@ -10,6 +10,7 @@
 #include "game/game_state/match_quit.h"
 #include "game/game_state/options_menu.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/rumble_option.h"
 #include "game/menus/click_sound.h"
 #include "scenes/scene_builders.h"
 #include "scenes/shop_panel_scene.h"
@@ -45,17 +46,17 @@ Button& button(World& world, GameObject& parent, const char* name, const char* l
 }
 
 void buildOptionsPanel(World& world, PauseManagerPersistent& m, GameObject& root) {
-  GameObject& options = panel(world, root, "OptionsMenu", {520.0f, 600.0f});
+  GameObject& options = panel(world, root, "OptionsMenu", {520.0f, 700.0f});
   OptionsMenu& menu = options.addComponent<OptionsMenu>();
-  panelText(world, options, "Title", "OPTIONS", {480.0f, 60.0f}, {0.0f, 250.0f}, 40);
-  Button& sound = ui::makeButton(world, options, "SoundButton", "", {360.0f, 70.0f}, {0.0f, 160.0f});
+  panelText(world, options, "Title", "OPTIONS", {480.0f, 60.0f}, {0.0f, 300.0f}, 40);
+  Button& sound = ui::makeButton(world, options, "SoundButton", "", {360.0f, 70.0f}, {0.0f, 215.0f});
   m.soundStatusText = sound.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
   m.soundStatusText->text = "SOUND: ON";
   Ref<OptionsMenu> menuRef(menu);
   sound.onClick.addPersistentListener([menuRef] {
     if (menuRef) menuRef->ChangeSoundStatus();
   });
-  Button& hand = ui::makeButton(world, options, "LeftHandedButton", "", {360.0f, 70.0f}, {0.0f, 75.0f});
+  Button& hand = ui::makeButton(world, options, "LeftHandedButton", "", {360.0f, 70.0f}, {0.0f, 130.0f});
   Handedness& handedness = root.addComponent<Handedness>();
   handedness.toggleText = hand.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
   for (const Ref<GameObject>& corner : {m.nextButton, m.backButton, m.shopButton, m.pauseButton})
@@ -64,16 +65,23 @@ void buildOptionsPanel(World& world, PauseManagerPersistent& m, GameObject& root
   hand.onClick.addPersistentListener([handRef] {
     if (handRef) handRef->ToggleLeftHanded();
   });
+  Button& rumble = ui::makeButton(world, options, "RumbleButton", "", {360.0f, 70.0f}, {0.0f, 45.0f});
+  RumbleOption& rumbleOption = options.addComponent<RumbleOption>();
+  rumbleOption.toggleText = rumble.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
+  Ref<RumbleOption> rumbleRef(rumbleOption);
+  rumble.onClick.addPersistentListener([rumbleRef] {
+    if (rumbleRef) rumbleRef->ToggleRumble();
+  });
   Ref<PauseManagerPersistent> self(m);
   Button& consent =
-      ui::makeButton(world, options, "ConsentButton", "AD CONSENT", {360.0f, 70.0f}, {0.0f, -10.0f});
+      ui::makeButton(world, options, "ConsentButton", "AD CONSENT", {360.0f, 70.0f}, {0.0f, -40.0f});
   consent.onClick.addPersistentListener([self] {
     if (self) self->showGDPR();
   });
   Button& reset =
-      ui::makeButton(world, options, "ResetButton", "RESET ALL DATA", {360.0f, 70.0f}, {0.0f, -95.0f});
+      ui::makeButton(world, options, "ResetButton", "RESET ALL DATA", {360.0f, 70.0f}, {0.0f, -125.0f});
   Button& quit =
-      ui::makeButton(world, options, "QuitMatchButton", "QUIT MATCH", {360.0f, 70.0f}, {0.0f, -200.0f});
+      ui::makeButton(world, options, "QuitMatchButton", "QUIT MATCH", {360.0f, 70.0f}, {0.0f, -230.0f});
   MatchQuit& quitter = options.addComponent<MatchQuit>();
   quitter.quitButton = quit.gameObject();
   Ref<MatchQuit> quitRef(quitter);

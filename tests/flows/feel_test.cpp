@@ -2,13 +2,16 @@
 // panel, the grade of every dive and what the result screen tells about the match.
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/contrast.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/text.h"
 #include "game/game_state/pref_keys.h"
 #include "game/match/goalkeeper.h"
+#include "game/match/save_feedback.h"
 #include "tests/flows/match_fixture.h"
 
 namespace sh {
@@ -182,6 +185,55 @@ TEST_F(FeelTest, EveryShotGetsADiveGradeThatTheResultScreenCounts) {
   EXPECT_NE(summary.find("NO DIVE 1"), std::string::npos) << summary;
   EXPECT_NE(summary.find("SAVES 1"), std::string::npos) << summary;
   EXPECT_NE(summary.find("CREDITS EARNED 10"), std::string::npos) << summary;
+}
+
+TEST_F(FeelTest, SaveFlashesAndShakesOnlyTheDrawnViewAndFliesItsCreditsToTheLabel) {
+  enterFirstPenalty();
+  Camera& camera = *Camera::main();
+  SaveFeedback& feedback = the<SaveFeedback>("ShotFeedback");
+  aimAt(6.0f, 1.4f);  // wide: a save
+  ASSERT_TRUE(runToKick());
+  const glm::vec3 standing = camera.transform().position();
+  const glm::vec3 onScreen = camera.worldToScreenPoint({0.0f, 1.0f, 50.0f});
+  ASSERT_TRUE(loop->runUntil([&] { return director().MissedThisShot; }, 200));
+  loop->runFrames(3);
+  ASSERT_TRUE(feedback.fired());
+  EXPECT_GT(the<Image>("SaveFlash").color.a, 0.0f);
+  EXPECT_GT(glm::length(camera.drawOffset), 0.0f) << "the drawn view shakes";
+  EXPECT_EQ(camera.transform().position(), standing) << "the camera itself, which the gloves follow, stays";
+  EXPECT_EQ(camera.worldToScreenPoint({0.0f, 1.0f, 50.0f}), onScreen);
+  EXPECT_TRUE(the<ParticleSystem>("GloveSparks").isPlaying());
+  EXPECT_TRUE(the<AudioSource>("ShotFeedback").isPlaying()) << "the crowd cheers";
+  Text& popup = the<Text>("CreditsPopup");
+  EXPECT_TRUE(popup.enabled());
+  EXPECT_EQ(popup.text, "+10");
+  const float before =
+      glm::distance(popup.transform().position(), director().credits->transform().position());
+
+  loop->simulate(0.5);
+  EXPECT_LT(glm::distance(popup.transform().position(), director().credits->transform().position()), before)
+      << "on its way to the credits";
+  EXPECT_EQ(camera.drawOffset, glm::vec3(0.0f));
+  EXPECT_EQ(the<Image>("SaveFlash").color.a, 0.0f);
+  loop->simulate(0.5);
+  EXPECT_FALSE(popup.enabled());
+}
+
+TEST_F(FeelTest, GoalGetsNoSaveFeedbackAndHeadlessHasNoRumble) {
+  enterFirstPenalty();
+  aimAt(2.4f, 1.6f);  // a goal
+  ASSERT_TRUE(runToKick());
+  loop->simulate(2.2);
+  ASSERT_TRUE(director().goalScoredInThisShot);
+  EXPECT_FALSE(the<SaveFeedback>("ShotFeedback").fired());
+  EXPECT_EQ(Camera::main()->drawOffset, glm::vec3(0.0f));
+  EXPECT_FALSE(the<Text>("CreditsPopup").enabled());
+
+  ASSERT_TRUE(tapUi("PauseButton"));
+  EXPECT_EQ(caption("RumbleButton"), "RUMBLE: OFF");
+  ASSERT_TRUE(tapUi("RumbleButton"));
+  EXPECT_EQ(caption("RumbleButton"), "RUMBLE: OFF") << "nothing to switch on without a controller";
+  EXPECT_EQ(readPref(pref_keys::kRumble), 1) << "the stored choice waits for a controller";
 }
 
 }  // namespace
