@@ -1,5 +1,5 @@
-// What the match shows about a penalty beyond its outcome: the grade of the dive and the feedback
-// on a save.
+// What the match shows about a penalty beyond its outcome: the grade of the dive, the feedback on
+// a save, and the recording for watching it again.
 #include "content/pitch_layout.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -13,6 +13,7 @@
 #include "game/match/action_manager.h"
 #include "game/match/dive_read.h"
 #include "game/match/goalkeeper.h"
+#include "game/match/penalty_recorder.h"
 #include "game/match/save_feedback.h"
 #include "scenes/action_scene_parts.h"
 #include "scenes/screen_canvas.h"
@@ -29,6 +30,11 @@ void buildFeedback(World& world, Scene& s, ActionManager& director) {
   read.diveMarker = world.find("GoalieTarget");
   read.gradeLabel = s.diveGrade;
   read.goalLineZ = content::kGoalLineZ;
+
+  PenaltyRecorder& recorder = o.addComponent<PenaltyRecorder>();
+  recorder.director = director;
+  recorder.trackedNames = {"Ball",      "Shooter",   "Goalkeeper", "Gloves",
+                           "Defender1", "Defender2", "OtherPlayer"};
 
   SaveFeedback& save = o.addComponent<SaveFeedback>();
   save.director = director;

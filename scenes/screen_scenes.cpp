@@ -1,6 +1,8 @@
 // The screens' own canvases; their screens fill them in. The match scene is in action_scene.cpp.
 #include "content/flags.h"
+#include "content/match_props.h"
 #include "engine/core/resources.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/raw_image.h"
@@ -9,10 +11,13 @@
 #include "game/match/fade.h"
 #include "game/match/shot_ind_toggle.h"
 #include "game/menus/match_intro.h"
+#include "game/menus/replay_viewer.h"
 #include "game/menus/team_button.h"
 #include "game/menus/team_selection.h"
+#include "scenes/action_scene_parts.h"
 #include "scenes/scene_builders.h"
 #include "scenes/screen_canvas.h"
+#include "scenes/ui_layout.h"
 #include "services/ads/ad_units.h"
 
 namespace sh {
@@ -101,6 +106,48 @@ MatchIntro& buildMatchScreen(World& world, const char* canvasName, GameObject*& 
   screen.team2Name = screenLabel(world, canvas, "Team2Name", {360.0f, 50.0f}, {320.0f, -5.0f}, 30, kWhite);
   screen.matchResult = screenLabel(world, canvas, "MatchResult", {220.0f, 100.0f}, {0.0f, 60.0f}, 64, kGold);
   return screen;
+}
+
+// "WATCH AGAIN" with the match's penalties below it, on the left; while a penalty plays, its own
+// canvas with a title and a stop button, the keeper's camera and the match's goal.
+void buildReplayViewer(World& world, GameObject& resultCanvas) {
+  ReplayViewer& viewer = world.createObject("ReplayViewer").addComponent<ReplayViewer>();
+  Ref<ReplayViewer> self(viewer);
+  viewer.resultCanvas = Ref<GameObject>(resultCanvas);
+  Button& again =
+      ui::makeButton(world, resultCanvas, "WatchAgainButton", "WATCH AGAIN", {300.0f, 64.0f}, {0.0f, 0.0f});
+  pinTo(*again.getComponent<RectTransform>(), {0.0f, 0.5f}, {200.0f, 200.0f});
+  again.onClick.addPersistentListener([self] {
+    if (self) self->WatchAgain();
+  });
+  viewer.watchAgainButton = again;
+  RectTransform& list = ui::makeRect(world, resultCanvas, "PenaltyList", {340.0f, 300.0f}, {0.0f, 0.0f});
+  pinTo(list, {0.0f, 0.5f}, {200.0f, 125.0f});
+  viewer.penaltyList = Ref<GameObject>(list.gameObject());
+
+  GameObject& replayCanvas = ui::makeCanvas(world, "ReplayCanvas", 1280.0f, 720.0f, 1).gameObject();
+  Text& title = ui::makeText(world, replayCanvas, "ReplayTitle", "", {900.0f, 60.0f}, {0.0f, 0.0f}, 36);
+  title.color = kGold;
+  title.raycastTarget = false;
+  pinTo(*title.rectTransform(), {0.5f, 1.0f}, {0.0f, -150.0f});
+  viewer.replayTitle = readableOverScene(title);
+  Button& stop =
+      ui::makeButton(world, replayCanvas, "StopReplayButton", "STOP", {200.0f, 64.0f}, {0.0f, 0.0f});
+  pinTo(*stop.getComponent<RectTransform>(), {0.5f, 0.0f}, {0.0f, 150.0f});
+  stop.onClick.addPersistentListener([self] {
+    if (self) self->StopWatching();
+  });
+  viewer.replayCanvas = Ref<GameObject>(replayCanvas);
+
+  GameObject& cam = world.createObject("ReplayCamera");
+  cam.transform().setPosition(action::kCameraPosition);
+  cam.transform().lookAt(action::kCameraLooksAt);
+  Camera& camera = cam.addComponent<Camera>();
+  camera.fieldOfView = action::kCameraFieldOfView;
+  camera.depth = 5.0f;
+  camera.backgroundColor = {0.45f, 0.65f, 0.9f, 1.0f};
+  viewer.replayCamera = camera;
+  viewer.replayGoal = Ref<GameObject>(*content::buildGoalModel(world).root);
 }
 
 }  // namespace
@@ -195,6 +242,8 @@ void buildMatchResultScene(World& world) {
   burst.gravityModifier = 0.3f;
   fireworks.setActive(false);
   result.fireworks = fireworks;
+
+  buildReplayViewer(world, canvas);
 }
 
 }  // namespace sh

@@ -28,6 +28,7 @@ void PauseManagerPersistent::OnSceneLoaded(const SceneInfo& scene, LoadSceneMode
     opponentGoals = 0;
     consecutiveSaves = 0;
     matchTally = {};
+    replays.clear();
     ShirtNumbers numbers = shuffleShirtNumbers(world().random());
     ourTeamShooters.assign(numbers.ours.begin(), numbers.ours.end());
     oppTeamShooters.assign(numbers.theirs.begin(), numbers.theirs.end());

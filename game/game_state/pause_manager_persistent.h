@@ -11,6 +11,7 @@
 #include "game/game_state/match_tally.h"
 #include "game/game_state/play_stats.h"
 #include "game/game_state/team_table.h"
+#include "game/match/replay_store.h"
 
 namespace sh {
 
@@ -62,6 +63,8 @@ class PauseManagerPersistent : public GenericSingletonClass<PauseManagerPersiste
   bool hideShotIndicator = false;
   /// The current match's saves, catches, credits and dive reads (reset when "Match Intro" loads).
   MatchTally matchTally;
+  /// The current match's penalties as recorded for watching again (cleared with the tally).
+  ReplayStore replays;
 
  private:
   std::vector<int32_t> possibleOpponents;

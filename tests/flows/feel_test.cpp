@@ -5,6 +5,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/contrast.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
@@ -12,6 +14,7 @@
 #include "game/game_state/pref_keys.h"
 #include "game/match/goalkeeper.h"
 #include "game/match/save_feedback.h"
+#include "game/menus/replay_viewer.h"
 #include "tests/flows/match_fixture.h"
 
 namespace sh {
@@ -234,6 +237,57 @@ TEST_F(FeelTest, GoalGetsNoSaveFeedbackAndHeadlessHasNoRumble) {
   ASSERT_TRUE(tapUi("RumbleButton"));
   EXPECT_EQ(caption("RumbleButton"), "RUMBLE: OFF") << "nothing to switch on without a controller";
   EXPECT_EQ(readPref(pref_keys::kRumble), 1) << "the stored choice waits for a controller";
+}
+
+TEST_F(FeelTest, ResultScreenReplaysTheMatchsPenaltiesFromTheirRecording) {
+  enterFirstPenalty();
+  aimAt(6.0f, 1.4f);
+  playOn();
+  aimAt(2.4f, 1.6f);
+  ASSERT_TRUE(runToKick());
+  const glm::vec3 ballAtKick = world().find("Ball")->transform().position();
+  loop->simulate(2.3);
+  const ReplayStore& store = manager().replays;
+  ASSERT_EQ(store.penalties().size(), 2u);
+  for (const PenaltyReplay& p : store.penalties()) {
+    SCOPED_TRACE(p.shotNum);
+    EXPECT_NEAR(p.times.back() - p.times.front(), 1.0f + 2.05f, 0.1f)
+        << "a second before the kick to the outcome";
+    size_t bones = 0;
+    for (const ReplayNode& n : p.nodes) bones += n.skinned ? n.bones.size() : 0;
+    EXPECT_GT(bones, 20u) << "the rigs move with their bones";
+  }
+  EXPECT_FALSE(store.penalties()[0].goal);
+  EXPECT_TRUE(store.penalties()[1].goal);
+
+  const std::vector<int32_t> stats = manager().playStats;
+  manager().NextScene();
+  loop->runFrames(2);
+  ASSERT_EQ(scene(), "Match Result");
+  ASSERT_TRUE(shown("WatchAgainButton"));
+  EXPECT_EQ(caption("Penalty0"), "1 SAVE");
+  EXPECT_EQ(caption("Penalty1"), "2 GOAL");
+  ASSERT_TRUE(tapUi("WatchAgainButton"));
+  ReplayViewer& viewer = the<ReplayViewer>("ReplayViewer");
+  ASSERT_TRUE(viewer.watching());
+  EXPECT_TRUE(the<Camera>("ReplayCamera").enabled());
+  EXPECT_EQ(world().find("MatchResultCanvas")->getComponent<CanvasGroup>()->alpha, 0.0f);
+  EXPECT_TRUE(shown("StopReplayButton"));
+  EXPECT_FALSE(world().findObjectsOfType<SkinnedMeshRenderer>().empty());
+
+  // In slow motion the kick, a second into the recording, comes only after about three seconds.
+  loop->simulate(2.0);
+  GameObject* ball = nullptr;
+  for (const auto& o : world().objects())
+    if (o->name == "Ball" && o->transform().parent() &&
+        o->transform().parent()->gameObject().name == "ReplayStage")
+      ball = o.get();
+  ASSERT_NE(ball, nullptr);
+  EXPECT_LT(glm::distance(ball->transform().position(), ballAtKick), 0.05f) << "still before the kick";
+  ASSERT_TRUE(loop->runUntil([&] { return !viewer.watching(); }, 60 * 12));
+  EXPECT_EQ(world().find("MatchResultCanvas")->getComponent<CanvasGroup>()->alpha, 1.0f);
+  EXPECT_EQ(world().find("ReplayStage"), nullptr);
+  EXPECT_EQ(manager().playStats[1], stats[1] + 1) << "watching counts nothing again";
 }
 
 }  // namespace
