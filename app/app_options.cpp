@@ -1,6 +1,7 @@
 #include "app/app_options.h"
 
 #include <CLI/CLI.hpp>
+#include <random>
 #include <regex>
 
 namespace sh {
@@ -19,9 +20,14 @@ std::optional<int> parseAppOptions(int argc, char** argv, AppOptions& out) {
   cli.add_option("--autoplay-skill", out.autoplaySkill, "Skill of the built-in goalkeeper, 0..1")
       ->check(CLI::Range(0.0f, 1.0f));
   cli.add_option("--screenshot", out.screenshot, "Save a PNG of the last frame (with --frames)");
+  cli.add_option(
+      "--script", out.script,
+      "Run the steps in this file: lines of FRAME (or \"Scene\" FRAMES) tap NAME | screenshot PATH | quit");
   cli.add_option("--trace", out.trace, "Write per-frame positions of the match as CSV");
   cli.add_option("--ads", out.ads, "How ads answer: house, fail or none")
       ->check(CLI::IsMember({"house", "fail", "none"}));
+  cli.add_flag("--test-buttons", out.testButtons,
+               "Put the NEXT SHOT and END MATCH test controls into the match");
   cli.add_option("--audio", out.audio,
                  "Sound output: mixer (SDL_mixer; headless runs then keep to real time) or null (silent)")
       ->check(CLI::IsMember({"mixer", "null"}));
@@ -31,12 +37,21 @@ std::optional<int> parseAppOptions(int argc, char** argv, AppOptions& out) {
          "who never taps without it) and print the outcomes")
       ->check(CLI::NonNegativeNumber);
   cli.add_option("--soak-level", out.soakLevel, "Measure only this cup level, 0..4")->check(CLI::Range(0, 4));
+  cli.add_option("--monkey", out.monkey,
+                 "Throw this many frames of random taps, drags, keys, resizes and focus changes at the game "
+                 "(headless, seeded by --seed), then check that it still answers; exit code 3 if it does not")
+      ->check(CLI::NonNegativeNumber);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
   }
   out.seed = seed;
+  if (out.monkey > 0) {
+    // Its resizes would fight a real window's; and without a seed a failure could not be repeated.
+    out.headless = true;
+    if (!out.seed) out.seed = std::random_device{}();
+  }
   if (!window.empty()) {
     std::smatch m;
     static const std::regex re("^([0-9]{2,5})x([0-9]{2,5})$");

@@ -10,6 +10,7 @@
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/game_state/scene_names.h"
 #include "game/menus/team_selection.h"
+#include "services/consent/consent_dialog.h"
 
 namespace sh {
 namespace {
@@ -49,15 +50,17 @@ bool Autoplayer::tapButton(const char* name) {
 }
 
 // What stands between the player and the game: an ad (closed once its close button shows), the
-// consent dialog, the how-to-play panel (closed with the pause button's cross).
+// terms (accepted), a consent dialog (closed as it stands, ads left unpersonalised), the
+// how-to-play panel (closed with the pause button's cross).
 bool Autoplayer::dismissPopups() {
   if (tapButton("CloseAdButton")) return true;
+  if (tapButton("AcceptButton")) return true;
+  for (ConsentDialogView* dialog : world_.findObjectsOfType<ConsentDialogView>()) {
+    RectTransform* rect = dialog->closeButton ? dialog->closeButton->getComponent<RectTransform>() : nullptr;
+    if (dialog->isOpen() && rect && dialog->closeButton->isInteractable()) return press(screenCentre(*rect));
+  }
   PauseManagerPersistent* m = world_.findObjectOfType<PauseManagerPersistent>();
   if (!m) return false;
-  if (shown(m->GDPRConsentCanvas)) {
-    if (Transform* close = m->GDPRConsentCanvas->transform().find("CloseButton"))
-      if (tapButton(close->gameObject().name.c_str())) return true;
-  }
   if (shown(m->howToPlayPanel) || shown(m->optionsMenu)) return tapButton("PauseButton");
   return false;
 }
@@ -82,7 +85,9 @@ void Autoplayer::pickTeam() {
 void Autoplayer::navigate() {
   if (sceneFrame_ < kSettleFrames || idleFrames_ < kSettleFrames) return;
   const std::string& s = scene_;
-  if (s == kMainMenuScene) {
+  if (s == kStartScene) {
+    tapButton("ContinueButton");
+  } else if (s == kMainMenuScene) {
     tapButton("PlayButton");
   } else if (s == kTeamSelectionScene) {
     pickTeam();

@@ -1,64 +1,44 @@
 // Costs of the match scene: a frame of a penalty in play (physics, eleven animated players, the UI)
-// and the load of "Action" that every penalty makes.
+// and the load of "Action" that every penalty makes, with the heap allocations of each.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
-#include <filesystem>
-#include <string>
 #include <thread>
 
-#include "app/game_runtime.h"
-#include "engine/core/log.h"
-#include "engine/platform/app_env.h"
+#include "bench/alloc_counter.h"
+#include "bench/game_session.h"
 #include "engine/platform/atomic_file.h"
-#include "game/game_state/pause_manager_persistent.h"
 
-namespace sh {
+namespace sh::bench {
 namespace {
 
-// The game booted headless in a scratch data folder and taken straight to the first penalty.
-class Match {
- public:
-  Match() : dir_(std::filesystem::temp_directory_path() / "safe_hands_action_bench") {
-    Log::setStderr(false);
-    std::filesystem::create_directories(dir_);
-    AppEnv::configure(dir_.string());
-    AppOptions options;
-    options.headless = true;
-    options.seed = 5;
-    runtime_ = std::make_unique<GameRuntime>(options);
-    runtime_->start();
-    frames(2);  // on to the main menu, which brings the manager
-    auto* m = world().findObjectOfType<PauseManagerPersistent>();
-    m->tutorialShown = true;
-    m->myTeamIndex = 2;
-    world().loadScene("Action");
-    frames(1);
-  }
-  ~Match() {
-    runtime_.reset();
-    AppEnv::shutdown();
-    std::filesystem::remove_all(dir_);
-  }
-  World& world() { return runtime_->world(); }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) world().frame(1.0f / 60.0f);
-  }
-
- private:
-  std::filesystem::path dir_;
-  std::unique_ptr<GameRuntime> runtime_;
-};
-
 void BM_ActionFrame(benchmark::State& state) {
-  Match match;
-  match.frames(60);  // the background players are out, the run-up is near
-  for (auto _ : state) match.world().frame(1.0f / 60.0f);
+  GameSession game;
+  game.enter("Action");
+  game.frames(60);  // the background players are out, the run-up is near
+  for (auto _ : state) game.world().frame(1.0f / 60.0f);
 }
 BENCHMARK(BM_ActionFrame);
 
+// The run-up of the first penalty, a stretch where nothing is loaded, spawned or logged (the aim
+// point shows, with a log line, once the taker is halfway, some 170 frames in): every frame of it
+// should cost the same and allocate nothing.
+constexpr int kSteadyFrames = 100;
+
+void BM_PenaltySteadyFrame(benchmark::State& state) {
+  GameSession game;
+  game.enter("Action");
+  game.frames(60);
+  AllocationScope allocations;
+  for (auto _ : state) game.world().frame(1.0f / 60.0f);
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations.count()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PenaltySteadyFrame)->Iterations(kSteadyFrames)->Unit(benchmark::kMicrosecond);
+
 void BM_ActionSceneLoad(benchmark::State& state) {
-  Match match;
+  GameSession game;
+  game.enter("Action");
   // Syncs to disk that the frame thread waits for; the preference writer's own thread is not counted.
   std::atomic<int> frameThreadSyncs{0};
   const std::thread::id frameThread = std::this_thread::get_id();
@@ -68,13 +48,30 @@ void BM_ActionSceneLoad(benchmark::State& state) {
     return 0;
   });
   for (auto _ : state) {
-    match.world().loadScene("Action");
-    match.world().flushPending();
+    game.world().loadScene("Action");
+    game.world().flushPending();
   }
   setWriteFault(nullptr);
   state.counters["frame_thread_fsyncs"] = frameThreadSyncs.load();
 }
 BENCHMARK(BM_ActionSceneLoad)->Unit(benchmark::kMillisecond);
 
+// The reload without the preference file write (see GameSession::dropPreferenceWrites).
+void BM_ActionReload(benchmark::State& state) {
+  GameSession game;
+  game.enter("Action");
+  game.dropPreferenceWrites();
+  game.world().loadScene("Action");
+  game.world().flushPending();
+  AllocationScope allocations;
+  for (auto _ : state) {
+    game.world().loadScene("Action");
+    game.world().flushPending();
+  }
+  state.counters["allocs_per_reload"] =
+      static_cast<double>(allocations.count()) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ActionReload)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
-}  // namespace sh
+}  // namespace sh::bench

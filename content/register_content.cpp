@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "content/audio/sound_bank.h"
+#include "content/documents.h"
 #include "content/flags.h"
 #include "content/glove_designs.h"
 #include "content/match_sprites.h"
 #include "content/sprites.h"
+#include "content/tutorial_sprites.h"
 #include "engine/core/assets.h"
 #include "engine/core/resources.h"
 
@@ -24,7 +26,9 @@ void registerContent() {
   content::registerSounds();
   content::registerMatchSprites();
   content::registerFlags();
+  content::registerDocuments();
   content::registerGloveDesigns();
+  content::registerTutorialSprites();
 }
 
 }  // namespace sh

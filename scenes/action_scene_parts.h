@@ -51,6 +51,7 @@ struct Scene {
   GameObject* otherPlayer = nullptr;
   GameObject* keeper = nullptr;
   // Screen.
+  GameObject* canvas = nullptr;
   Text* shotAnnouncement = nullptr;
   Text* subtitle = nullptr;
   Text* team1Name = nullptr;
@@ -87,6 +88,10 @@ void buildPlayers(World& world, Scene& s);
 void buildAimAndGloves(World& world, Scene& s);
 /// The canvas: labels, lamps, streak gloves, gauge, buttons and the after-match ad.
 void buildScreen(World& world, Scene& s);
+/// The lesson card of a new player's first shots, on the canvas. Made with the screen, before the
+/// director, so that it starts first and still sees the tutorial unseen at shot 1 (the director
+/// marks it seen from then on).
+void buildTutorial(World& world, Scene& s);
 /// The director, wired to everything; made last so that it finds the whole scene.
 ActionManager& buildDirector(World& world, Scene& s);
 /// Dive grade and the feedback on a save; watches the director's shot, never steers it.

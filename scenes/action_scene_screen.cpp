@@ -5,6 +5,7 @@
 #include "content/poses.h"
 #include "engine/anim/animator.h"
 #include "engine/core/resources.h"
+#include "engine/platform/app_env.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_factory.h"
@@ -14,6 +15,7 @@
 #include "game/match/shot_indicator.h"
 #include "game/match/ui_test.h"
 #include "scenes/action_scene_parts.h"
+#include "scenes/scene_builders.h"
 #include "scenes/screen_canvas.h"
 #include "scenes/ui_layout.h"
 #include "services/ads/ad_units.h"
@@ -189,6 +191,7 @@ void buildAfterMatch(World& world, GameObject& canvas, Scene& s) {
 
 void buildScreen(World& world, Scene& s) {
   GameObject& canvas = makeScreenCanvas(world, "ActionCanvas");
+  s.canvas = &canvas;
   s.shotAnnouncement = &readableOverScene(
       label(world, canvas, "ShotAnnouncement", "", {1000.0f, 150.0f}, {0.0f, 120.0f}, 64, kGold));
   s.shotAnnouncement->gameObject().addComponent<Fade>();
@@ -209,8 +212,12 @@ void buildScreen(World& world, Scene& s) {
   s.credits->gameObject().addComponent<Fade>();
   buildGauge(world, canvas, s);
   buildLamps(world, canvas);
-  testButton(world, canvas, "ResetButton", "NEXT SHOT", "Reset", {85.0f, -110.0f});
-  testButton(world, canvas, "EndMatchButton", "END MATCH", "Untagged", {85.0f, -170.0f});
+  // Development controls: they win matches and skip the ad, so players never get them.
+  if (AppEnv::flag(kTestButtonsFlag)) {
+    testButton(world, canvas, "ResetButton", "NEXT SHOT", "Reset", {85.0f, -110.0f});
+    testButton(world, canvas, "EndMatchButton", "END MATCH", "Untagged", {85.0f, -170.0f});
+  }
+  buildTutorial(world, s);  // under the after-match ad's mask
   buildAfterMatch(world, canvas, s);
 }
 

@@ -6,6 +6,7 @@
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/menus/camera_follow_object.h"
 #include "game/menus/main_menu.h"
+#include "game/menus/save_notice.h"
 #include "game/menus/stadium_menu.h"
 #include "scenes/scene_builders.h"
 #include "scenes/screen_canvas.h"
@@ -56,6 +57,13 @@ void buildMainMenuScene(World& world) {
   Text& stats = ui::makeText(world, canvas, "statsInfoText", "", {700.0f, 120.0f}, {0.0f, -230.0f}, 26);
   stats.color = {1.0f, 1.0f, 1.0f, 1.0f};
   readableOverScene(stats);
+
+  Text& notice =
+      ui::makeText(world, canvas, "SaveNoticeText", SaveNotice::kNotice, {900.0f, 40.0f}, {0.0f, 80.0f}, 24);
+  notice.color = {0.9f, 0.15f, 0.1f, 1.0f};
+  notice.raycastTarget = false;
+  notice.setEnabled(false);
+  canvas.addComponent<SaveNotice>().noticeText = Ref<Text>(notice);
 
   MainMenu& menu = world.createObject("MainMenu").addComponent<MainMenu>();
   menu.statsInfoText = Ref<Text>(stats);

@@ -12,9 +12,12 @@
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/game_state/rumble_option.h"
 #include "game/menus/click_sound.h"
+#include "scenes/consent_links.h"
+#include "scenes/how_to_play_panel.h"
 #include "scenes/scene_builders.h"
 #include "scenes/shop_panel_scene.h"
 #include "scenes/ui_layout.h"
+#include "services/consent/consent_dialog.h"
 
 namespace sh {
 namespace {
@@ -116,20 +119,11 @@ void buildOptionsPanel(World& world, PauseManagerPersistent& m, GameObject& root
 }
 
 void buildPanels(World& world, PauseManagerPersistent& m, GameObject& root) {
-  GameObject& howTo = panel(world, root, "HowToPlayPanel", {900.0f, 560.0f});
-  panelText(world, howTo, "Title", "HOW TO PLAY", {800.0f, 60.0f}, {0.0f, 230.0f}, 40);
-  howTo.setActive(false);
-  m.howToPlayPanel = howTo;
+  m.howToPlayPanel = buildHowToPlayPanel(world, m, root);
 
-  GameObject& consent = panel(world, root, "GDPRConsentCanvas", {800.0f, 460.0f});
-  panelText(world, consent, "Title", "Ads Personalization", {700.0f, 60.0f}, {0.0f, 170.0f}, 36);
-  Button& close = ui::makeButton(world, consent, "CloseButton", "CLOSE", {220.0f, 70.0f}, {0.0f, -170.0f});
-  Ref<GameObject> consentRef(consent);
-  close.onClick.addPersistentListener([consentRef] {
-    if (consentRef) consentRef->setActive(false);
-  });
-  consent.setActive(false);
-  m.GDPRConsentCanvas = consent;
+  // Last, so that it covers the other panels and the pause button while it is open.
+  m.GDPRConsentCanvas = buildConsentDialogView(world, root, "GDPRConsentCanvas").gameObject();
+  m.consentLinks = consentLinks();
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 namespace sh {
 
+/// The app flag (AppEnv::flag) that puts the test controls into the match scene.
+inline constexpr const char* kTestButtonsFlag = "test-buttons";
+
 void buildStartScene(World& world);
 void buildMainMenuScene(World& world);
 void buildTeamSelectionScene(World& world);

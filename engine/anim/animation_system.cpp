@@ -9,14 +9,20 @@ void AnimationSystem::animate(float dt) {
   World* world = World::currentOrNull();
   if (!world) return;
   const float unscaled = world->time().unscaledDeltaTime;
-  // Handles, since an animation event may disable or destroy other animators in the list.
-  std::vector<Ref<Animator>> animators;
-  for (Animator* a : world->findObjectsOfType<Animator>()) animators.emplace_back(a);
-  for (const Ref<Animator>& ref : animators) {
+  // Handles, taken before any animator runs, since an animation event may disable or destroy other
+  // animators or make new ones (those wait for the next frame).
+  animators_.clear();
+  const ComponentList& list = world->componentsOfType<Animator>();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (Component* c = list[i];
+        c && !c->gameObject().destroyRequested() && c->gameObject().activeInHierarchy())
+      animators_.emplace_back(static_cast<Animator*>(c));
+  for (const Ref<Animator>& ref : animators_) {
     Animator* a = ref.get();
     if (!a || !a->isActiveAndEnabled() || a->gameObject().destroyRequested()) continue;
     a->advance(a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : dt);
   }
+  animators_.clear();
 }
 
 }  // namespace sh

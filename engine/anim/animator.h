@@ -76,7 +76,7 @@ class Animator : public Component {
 
   /// Receives the names of clip events as the playback passes them. A clone does not inherit it.
   void setEventReceiver(std::function<void(const std::string&)> receiver) {
-    receiver_.value = std::move(receiver);
+    receiver_.value = receiver ? std::make_shared<const EventReceiver>(std::move(receiver)) : nullptr;
   }
 
   /// Steps playback by `seconds` and writes the pose; the animation system calls this each frame.
@@ -114,19 +114,11 @@ class Animator : public Component {
     float fadeDuration = 0.0f;
     bool hold = false;  // entered or played since the last step: show that time before moving on
   };
+  // This animator's hold on one bone of the rig.
   struct Bone {
-    std::string path;
     NotCopied<Ref<GameObject>> object;
     BonePose rest;  // the pose found when first bound; channels a state does not animate go back to it
     bool restKnown = false;
-  };
-  struct LayerBone {
-    int bone;
-    bool position, rotation, scale;  // what any state of the layer animates
-  };
-  struct LayerRig {
-    std::vector<LayerBone> bones;
-    std::vector<std::vector<int>> tracks;  // [state][layer bone] -> track of the state's clip, or -1
   };
 
   int lookup(std::string_view name) const;
@@ -148,11 +140,12 @@ class Animator : public Component {
   void reportPlayFailure(const std::string& state, int layer) const;
 
   // animator_step.cpp
-  void stepLayer(int layer, double seconds, std::vector<std::string>& events);
+  using EventList = std::vector<const std::string*>;  // names in the controller's clips
+  void stepLayer(int layer, double seconds, EventList& events);
   const AnimatorTransition* pickTransition(int layer, double previousNormalized) const;
   bool conditionsHold(const AnimatorTransition& t) const;
   void consumeTriggers(const AnimatorTransition& t);
-  void collectEvents(int layer, Playhead& p, std::vector<std::string>& out) const;
+  void collectEvents(int layer, Playhead& p, EventList& out) const;
 
   // animator_pose.cpp
   void buildRig();
@@ -163,9 +156,12 @@ class Animator : public Component {
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<ParamValue> params_;
   std::vector<LayerPlayback> layers_;
-  std::vector<Bone> bones_;
-  std::vector<LayerRig> rig_;
-  NotCopied<std::function<void(const std::string&)>> receiver_;
+  std::shared_ptr<const AnimatorRig> rig_;
+  std::vector<Bone> bones_;  // by the rig's bone index
+  using EventReceiver = std::function<void(const std::string&)>;
+  // Shared, so that a call holds on to it cheaply even if it replaces itself.
+  NotCopied<std::shared_ptr<const EventReceiver>> receiver_;
+  NotCopied<EventList> eventScratch_;
   mutable std::vector<int> reported_;  // parameter ids already reported as missing
 };
 

@@ -139,9 +139,15 @@ int AnimatorController::parameterIndex(std::string_view paramName) const {
 }
 
 AnimatorLayer& AnimatorController::addLayer(std::string_view layerName) {
+  rig_.reset();
   layers_.push_back({});
   layers_.back().name = std::string(layerName);
   return layers_.back();
+}
+
+const std::shared_ptr<const AnimatorRig>& AnimatorController::rig() const {
+  if (!rig_) rig_ = std::make_shared<const AnimatorRig>(AnimatorRig::build(*this));
+  return rig_;
 }
 
 std::vector<std::string> AnimatorController::problems() const {

@@ -8,6 +8,7 @@
 
 #include "engine/anim/anim_hash.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/animator_rig.h"
 
 namespace sh {
 
@@ -104,7 +105,10 @@ class AnimatorController {
   int parameterIndex(std::string_view name) const;
 
   /// Layer 0 exists from the start.
-  AnimatorLayer& layer(int index = 0) { return layers_[static_cast<size_t>(index)]; }
+  AnimatorLayer& layer(int index = 0) {
+    rig_.reset();  // the layer may be changed through the reference
+    return layers_[static_cast<size_t>(index)];
+  }
   const AnimatorLayer& layer(int index = 0) const { return layers_[static_cast<size_t>(index)]; }
   int layerCount() const { return static_cast<int>(layers_.size()); }
   AnimatorLayer& addLayer(std::string_view name);
@@ -113,11 +117,15 @@ class AnimatorController {
   /// wrong kind, transitions to unknown states, transitions that can never wait. Empty when sound.
   std::vector<std::string> problems() const;
 
+  /// The bones the clips animate, worked out on first use and shared by every animator.
+  const std::shared_ptr<const AnimatorRig>& rig() const;
+
  private:
   AnimatorParameter& add(std::string_view name, AnimatorParameterType type);
 
   std::deque<AnimatorParameter> parameters_;
   std::deque<AnimatorLayer> layers_;
+  mutable std::shared_ptr<const AnimatorRig> rig_;
 };
 
 }  // namespace sh

@@ -6,38 +6,9 @@
 namespace sh {
 
 void Animator::buildRig() {
+  rig_ = controller_ ? controller_->rig() : nullptr;
   bones_.clear();
-  rig_.clear();
-  if (!controller_) return;
-  auto boneIndex = [&](const std::string& path) {
-    for (size_t i = 0; i < bones_.size(); ++i)
-      if (bones_[i].path == path) return static_cast<int>(i);
-    bones_.push_back({});
-    bones_.back().path = path;
-    return static_cast<int>(bones_.size()) - 1;
-  };
-  for (int l = 0; l < controller_->layerCount(); ++l) {
-    const AnimatorLayer& layer = controller_->layer(l);
-    LayerRig r;
-    for (const AnimatorState& s : layer.states) {
-      if (!s.clip) continue;
-      for (const BoneTrack& t : s.clip->tracks()) {
-        int bone = boneIndex(t.path);
-        auto it =
-            std::find_if(r.bones.begin(), r.bones.end(), [&](const LayerBone& b) { return b.bone == bone; });
-        if (it == r.bones.end()) it = r.bones.insert(r.bones.end(), LayerBone{bone, false, false, false});
-        it->position |= !t.position.empty();
-        it->rotation |= !t.rotation.empty();
-        it->scale |= !t.scale.empty();
-      }
-    }
-    for (const AnimatorState& s : layer.states) {
-      std::vector<int>& tracks = r.tracks.emplace_back();
-      for (const LayerBone& b : r.bones)
-        tracks.push_back(s.clip ? s.clip->trackIndex(bones_[static_cast<size_t>(b.bone)].path) : -1);
-    }
-    rig_.push_back(std::move(r));
-  }
+  bones_.resize(rig_ ? rig_->bonePaths.size() : 0);
 }
 
 void Animator::rebind() {
@@ -48,9 +19,10 @@ GameObject* Animator::boneObject(int index) {
   Bone& b = bones_[static_cast<size_t>(index)];
   if (GameObject* g = b.object.value.get()) return g;
   Transform* t = &transform();
-  for (size_t start = 0; t && start <= b.path.size();) {
-    size_t end = std::min(b.path.find('/', start), b.path.size());
-    if (end > start) t = t->find(std::string_view(b.path).substr(start, end - start));
+  const std::string& path = rig_->bonePaths[static_cast<size_t>(index)];
+  for (size_t start = 0; t && start <= path.size();) {
+    size_t end = std::min(path.find('/', start), path.size());
+    if (end > start) t = t->find(std::string_view(path).substr(start, end - start));
     start = end + 1;
   }
   if (!t) return nullptr;
@@ -67,8 +39,8 @@ BonePose Animator::statePose(int layer, const Playhead& p, int layerBone, const 
   BonePose pose = rest;
   const AnimatorState* s = stateOf(layer, p);
   if (!s || !s->clip) return pose;
-  int track =
-      rig_[static_cast<size_t>(layer)].tracks[static_cast<size_t>(p.state)][static_cast<size_t>(layerBone)];
+  int track = rig_->layers[static_cast<size_t>(layer)]
+                  .tracks[static_cast<size_t>(p.state)][static_cast<size_t>(layerBone)];
   if (track < 0) return pose;
   double length = s->clip->length();
   double t = 0.0;
@@ -95,9 +67,9 @@ void Animator::writePose(int layer) {
   float w = 0.0f;
   if (p.next.state >= 0)
     w = p.fadeDuration > 0.0f ? std::clamp(p.fadeElapsed / p.fadeDuration, 0.0f, 1.0f) : 1.0f;
-  const LayerRig& r = rig_[static_cast<size_t>(layer)];
+  const AnimatorRig::Layer& r = rig_->layers[static_cast<size_t>(layer)];
   for (size_t k = 0; k < r.bones.size(); ++k) {
-    const LayerBone& lb = r.bones[k];
+    const AnimatorRig::LayerBone& lb = r.bones[k];
     GameObject* g = boneObject(lb.bone);
     if (!g) continue;
     const BonePose& rest = bones_[static_cast<size_t>(lb.bone)].rest;

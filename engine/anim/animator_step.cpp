@@ -6,18 +6,25 @@ namespace sh {
 
 void Animator::advance(float seconds) {
   if (!controller_) return;
-  std::vector<std::string> events;
+  // Taken out while in use, so that a receiver that steps this animator again gets a list of its own.
+  EventList events;
+  events.swap(eventScratch_.value);
+  events.clear();
   for (int l = 0; l < layerCount(); ++l) {
     stepLayer(l, seconds, events);
     writePose(l);
   }
-  if (events.empty() || !receiver_.value) return;
-  // A copy, so that a receiver may replace itself or change this animator while it runs.
-  auto receiver = receiver_.value;
-  for (const std::string& e : events) receiver(e);
+  if (!events.empty() && receiver_.value) {
+    // Held, so that a receiver may replace itself or this animator's controller while it runs.
+    const std::shared_ptr<const EventReceiver> receiver = receiver_.value;
+    const std::shared_ptr<const AnimatorController> clips = controller_;
+    for (const std::string* e : events) (*receiver)(*e);
+  }
+  events.clear();
+  if (eventScratch_.value.capacity() < events.capacity()) eventScratch_.value.swap(events);
 }
 
-void Animator::stepLayer(int layer, double seconds, std::vector<std::string>& events) {
+void Animator::stepLayer(int layer, double seconds, EventList& events) {
   LayerPlayback& p = layers_[static_cast<size_t>(layer)];
   const AnimatorLayer& def = controller_->layer(layer);
   if (p.current.state < 0) {
@@ -124,7 +131,7 @@ void Animator::consumeTriggers(const AnimatorTransition& t) {
   }
 }
 
-void Animator::collectEvents(int layer, Playhead& p, std::vector<std::string>& out) const {
+void Animator::collectEvents(int layer, Playhead& p, EventList& out) const {
   double from = p.eventMark;
   double to = p.time;
   bool atMark = p.eventAtMark;
@@ -135,7 +142,7 @@ void Animator::collectEvents(int layer, Playhead& p, std::vector<std::string>& o
   auto due = [&](double t) { return (t > from || (atMark && t == from)) && t <= to; };
   if (!s->loop) {
     for (const AnimationEvent& e : s->clip->events())
-      if (due(e.time)) out.push_back(e.name);
+      if (due(e.time)) out.push_back(&e.name);
     return;
   }
   double length = s->length();
@@ -144,7 +151,7 @@ void Animator::collectEvents(int layer, Playhead& p, std::vector<std::string>& o
   first = std::max(first, last - 3.0);  // a huge step does not replay every pass it skipped
   for (double pass = first; pass <= last; pass += 1.0)
     for (const AnimationEvent& e : s->clip->events())
-      if (due(pass * length + e.time)) out.push_back(e.name);
+      if (due(pass * length + e.time)) out.push_back(&e.name);
 }
 
 }  // namespace sh

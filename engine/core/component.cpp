@@ -6,9 +6,22 @@
 namespace sh {
 
 Component::Component(const Component& other)
-    : Object(other), enabled_(other.enabled_), cloner_(other.cloner_) {}
+    : Object(other), class_(other.class_), enabled_(other.enabled_) {}
 
 Component::~Component() = default;
+
+std::vector<Object*> Component::refTargets() const {
+  std::vector<RefBase*> refs;
+  std::unique_ptr<Component> copy;
+  if (class_ && class_->cloner) {
+    RefCapture capture(refs);
+    copy = class_->cloner(*this);
+  }
+  std::vector<Object*> targets;
+  targets.reserve(refs.size());
+  for (RefBase* r : refs) targets.push_back(r->object());
+  return targets;
+}
 
 Transform& Component::transform() const {
   return owner_->transform();

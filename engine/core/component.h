@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/component_class.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -13,7 +14,8 @@ class World;
 class Collider;    // engine/physics
 struct Collision;  // engine/physics
 
-// Visits the handles a component holds, so that a clone can point them into the copy.
+// Maps handles into a clone. Clones find and re-point every Ref a copied component holds by
+// themselves (see RefCapture); visitRefs is left for handles of other kinds.
 class RefVisitor {
  public:
   virtual ~RefVisitor() = default;
@@ -43,6 +45,11 @@ class Component : public Object {
 
   template <class T>
   T* getComponent() const;
+  /// This component as a `T`, or nullptr; cheaper than a dynamic_cast after the first time.
+  template <class T>
+  T* as();
+  template <class T>
+  const T* as() const;
 
   virtual void awake() {}
   virtual void onEnable() {}
@@ -60,27 +67,41 @@ class Component : public Object {
   virtual void onPointerExit() {}
   virtual void onApplicationFocus(bool) {}
   virtual void onApplicationPause(bool) {}
-  /// Called after cloning so that handles into the copied subtree can be moved onto the copy.
+  /// Called after cloning, once every Ref of the copy points into it, for handles that are not Refs.
   virtual void visitRefs(RefVisitor&) {}
+  /// What each Ref the component holds points at, in the order a copy makes them (null for empty
+  /// or dead ones). Found by copying the component as a clone does; for tests and tools.
+  std::vector<Object*> refTargets() const;
 
   /// Runs the routine at once up to its first wait; it ends with this component's object.
   RoutineId startRoutine(Routine routine);
   void stopRoutine(RoutineId id);
   void stopAllRoutines();
 
-  using Cloner = std::unique_ptr<Component> (*)(const Component&);
-
  private:
   friend class GameObject;
   friend class World;
   GameObject* owner_ = nullptr;
+  const ComponentClass* class_ = nullptr;
+  std::uint64_t order_ = 0;  // place in scene order: the object's serial, then the order added
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // onEnable ran without a matching onDisable
   bool destroyed_ = false;
-  Cloner cloner_ = nullptr;
 };
+
+template <class T>
+T* Component::as() {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    if (class_) return class_->is<T>(*this) ? static_cast<T*>(this) : nullptr;
+  }
+  return dynamic_cast<T*>(this);
+}
+template <class T>
+const T* Component::as() const {
+  return const_cast<Component*>(this)->as<T>();
+}
 
 }  // namespace sh
 

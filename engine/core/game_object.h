@@ -1,5 +1,6 @@
 #pragma once
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,7 +28,7 @@ class GameObject : public Object {
   const Transform& transform() const { return transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   void setActive(bool active);
   bool compareTag(std::string_view t) const { return tag == t; }
   bool destroyRequested() const { return destroyRequested_; }
@@ -35,10 +36,7 @@ class GameObject : public Object {
   template <class T, class... Args>
   T& addComponent(Args&&... args) {
     auto c = std::make_unique<T>(std::forward<Args>(args)...);
-    if constexpr (std::is_copy_constructible_v<T>)
-      c->cloner_ = [](const Component& src) -> std::unique_ptr<Component> {
-        return std::make_unique<T>(static_cast<const T&>(src));
-      };
+    c->class_ = &ComponentClass::of<T>();
     T& ref = *c;
     attach(std::move(c));
     return ref;
@@ -47,14 +45,16 @@ class GameObject : public Object {
   template <class T>
   T* getComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      if (!c->destroyed_)
+        if (T* t = c->as<T>()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> getComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (!c->destroyed_)
+        if (T* t = c->as<T>()) out.push_back(t);
     return out;
   }
   /// This object first, then its descendants depth-first.
@@ -90,10 +90,16 @@ class GameObject : public Object {
     for (GameObject* c : transform_.children()) c->collect<T>(out, includeInactive);
   }
   void attach(std::unique_ptr<Component> c);
+  /// From the parent's state down; stops where nothing changes.
+  void refreshActiveInHierarchy();
+  friend class Transform;
 
   World* world_;
   Transform transform_;
+  std::uint64_t serial_ = 0;  // creation order in the world
+  std::uint32_t componentsAdded_ = 0;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool survivesLoads_ = false;
   bool destroyRequested_ = false;
   bool building_ = false;  // made during a scene build: awake waits for the build to finish

@@ -27,6 +27,8 @@ class Input {
   void pointerDown(glm::vec2 pos) { queue_.push_back({Event::Down, pos}); }
   void pointerMove(glm::vec2 pos) { queue_.push_back({Event::Move, pos}); }
   void pointerUp(glm::vec2 pos) { queue_.push_back({Event::Up, pos}); }
+  /// A mouse wheel turn: notches, positive away from the player (up the page).
+  void pointerScroll(float notches) { scrollQueue_ += notches; }
   void keyDown(Key key) { keyQueue_.push_back(key); }
   /// The key went down in this frame.
   bool keyPressed(Key key) const { return keys_[static_cast<size_t>(key)]; }
@@ -36,10 +38,21 @@ class Input {
   bool pointerReleased() const { return pointer_.releasedThisFrame; }
   bool pointerHeld() const { return pointer_.held; }
   glm::vec2 pointerPosition() const { return pointer_.position; }
+  /// Wheel notches turned since the last frame.
+  float scrollDelta() const { return scroll_; }
+
+  /// The UI took this frame's press: it landed on a widget. Only the UI system says so.
+  void takePress() { pressTaken_ = pointer_.pressedThisFrame; }
+  bool pressTakenByUi() const { return pressTaken_; }
+  /// A press began this frame on the scene rather than on a widget: what taps on the game world read.
+  bool pointerPressedOnScene() const { return pointer_.pressedThisFrame && !pressTaken_; }
 
   void applyQueued() {
     pointer_.pressedThisFrame = false;
     pointer_.releasedThisFrame = false;
+    pressTaken_ = false;
+    scroll_ = scrollQueue_;
+    scrollQueue_ = 0.0f;
     for (const Event& e : queue_) {
       pointer_.position = e.pos;
       if (e.type == Event::Down) {
@@ -63,6 +76,9 @@ class Input {
   };
   PointerState pointer_;
   std::vector<Event> queue_;
+  bool pressTaken_ = false;
+  float scroll_ = 0.0f;
+  float scrollQueue_ = 0.0f;
   std::array<bool, static_cast<size_t>(Key::Count)> keys_{};
   std::vector<Key> keyQueue_;
 };

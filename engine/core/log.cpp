@@ -19,20 +19,95 @@ LogState& state() {
   return s;
 }
 
-void write(LogLevel level, std::string_view text) {
+// Length of the well-formed UTF-8 sequence of two or more bytes at text[i], or 0.
+size_t utf8SequenceAt(std::string_view text, size_t i) {
+  const auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char lead = byte(i);
+  size_t length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // range of the second byte; overlongs and surrogates excluded
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (size_t k = 2; k < length; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  // C1 controls (U+0080..U+009F) act on terminals like ESC does.
+  if (lead == 0xC2 && byte(i + 1) <= 0x9F) return 0;
+  return length;
+}
+
+bool plain(std::string_view text) {
+  for (char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 || b >= 0x7F) return false;
+  }
+  return true;
+}
+
+void appendEscaped(std::string& out, unsigned char b) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  switch (b) {
+    case '\n':
+      out += "\\n";
+      return;
+    case '\r':
+      out += "\\r";
+      return;
+    case '\t':
+      out += "\\t";
+      return;
+    default:
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+  }
+}
+
+void write(LogLevel level, std::string_view raw) {
+  const std::string text = escapeForLog(raw);
   LogState& s = state();
   // The ad SDK's start-up callback may log from another thread.
   std::lock_guard lock(s.mutex);
-  const char* prefix = level == LogLevel::Error ? "ERROR: " : "";
-  if (s.toStderr) std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+  const std::string line = (level == LogLevel::Error ? "ERROR: " : "") + text + "\n";
+  if (s.toStderr) std::fwrite(line.data(), 1, line.size(), stderr);
   if (s.file) {
-    std::fprintf(s.file, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+    std::fwrite(line.data(), 1, line.size(), s.file);
     std::fflush(s.file);
   }
-  if (s.captureDepth > 0) s.capture.push_back({level, std::string(text)});
+  if (s.captureDepth > 0) s.capture.push_back({level, text});
 }
 
 }  // namespace
+
+std::string escapeForLog(std::string_view text) {
+  if (plain(text)) return std::string(text);
+  std::string out;
+  out.reserve(text.size() + 8);
+  for (size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    if (b >= 0x20 && b < 0x7F) {
+      out += text[i++];
+    } else if (const size_t n = b >= 0x80 ? utf8SequenceAt(text, i) : 0) {
+      out.append(text.substr(i, n));
+      i += n;
+    } else {
+      appendEscaped(out, b);
+      ++i;
+    }
+  }
+  return out;
+}
 
 void Log::info(std::string_view text) {
   write(LogLevel::Info, text);

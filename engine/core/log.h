@@ -13,7 +13,9 @@ struct LogLine {
 };
 
 // The platform log: plain text lines to stderr, an optional file and, in tests, a capture.
-// Info lines are written exactly as given; error lines carry an "ERROR: " prefix on the text sinks.
+// Info lines are written as given; error lines carry an "ERROR: " prefix on the text sinks.
+// Lines often quote outside input (a team table field, a file's class name), so every sink gets the
+// text through escapeForLog: the whole line shows, and it can never break into lines of its own.
 class Log {
  public:
   static void info(std::string_view text);
@@ -28,6 +30,10 @@ class Log {
   static void endCapture();
   static std::vector<LogLine> captured();
 };
+
+/// Control bytes, NUL and bytes that are not part of valid UTF-8 become \xNN (\n, \r and \t by name);
+/// everything else, UTF-8 text included, is kept as it is.
+std::string escapeForLog(std::string_view text);
 
 // Captures every line logged during its lifetime; tests read it back.
 class LogCapture {

@@ -12,6 +12,8 @@ struct Time {
   double time = 0.0;  // scaled, since start
   double unscaledTime = 0.0;
   double fixedTime = 0.0;
+  /// Scaled time banked towards the next fixed step after this frame's steps, 0..kFixedDeltaTime.
+  float sinceFixedStep = 0.0f;
   double realtimeSinceStartup = 0.0;
   long long frameCount = 0;
   float timeScale = 1.0f;

@@ -8,6 +8,9 @@
 #include "engine/core/game_object.h"
 
 namespace sh {
+namespace {
+std::uint64_t gHierarchyVersion = 0;
+}  // namespace
 
 Transform* Transform::parent() const {
   return parent_ ? &parent_->transform() : nullptr;
@@ -38,50 +41,100 @@ void Transform::setParent(Transform* newParent, bool worldPositionStays) {
   glm::vec3 pos = position();
   glm::quat rot = rotation();
   glm::vec3 scale = lossyScale();
+  attachTo(np);
+  if (worldPositionStays) {
+    setPosition(pos);
+    setRotation(rot);
+    glm::vec3 ps = parent_ ? parent_->transform().lossyScale() : glm::vec3(1.0f);
+    localScale = glm::vec3{ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
+                           ps.z != 0 ? scale.z / ps.z : scale.z};
+  }
+}
+
+void Transform::attachTo(GameObject* np) {
   if (parent_) {
     auto& siblings = parent_->transform().children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), owner_), siblings.end());
   }
   parent_ = np;
-  if (parent_) parent_->transform().children_.push_back(owner_);
-  if (worldPositionStays) {
-    setPosition(pos);
-    setRotation(rot);
-    glm::vec3 ps = parent_ ? parent_->transform().lossyScale() : glm::vec3(1.0f);
-    localScale = {ps.x != 0 ? scale.x / ps.x : scale.x, ps.y != 0 ? scale.y / ps.y : scale.y,
-                  ps.z != 0 ? scale.z / ps.z : scale.z};
+  if (parent_) {
+    auto& siblings = parent_->transform().children_;
+    if (siblings.capacity() == 0) siblings.reserve(4);  // most parents have a few children
+    siblings.push_back(owner_);
   }
+  ++gHierarchyVersion;
+  worldChanged();
+  owner_->refreshActiveInHierarchy();
+}
+
+std::uint64_t Transform::hierarchyVersion() {
+  return gHierarchyVersion;
+}
+
+void Transform::localChanged() {
+  valid_ &= static_cast<std::uint8_t>(~kLocal);
+  worldChanged();
+}
+
+void Transform::worldChanged() {
+  if (!(valid_ & kWorldDependent)) return;
+  valid_ &= static_cast<std::uint8_t>(~kWorldDependent);
+  for (GameObject* c : children_) c->transform().worldChanged();
+}
+
+const glm::mat4& Transform::cachedLocal() const {
+  if (!(valid_ & kLocal)) {
+    local_ = glm::translate(glm::mat4(1.0f), localPosition.get()) * glm::toMat4(localRotation.get()) *
+             glm::scale(glm::mat4(1.0f), localScale.get());
+    valid_ |= kLocal;
+  }
+  return local_;
+}
+
+const glm::mat4& Transform::cachedWorld() const {
+  if (!(valid_ & kWorld)) {
+    world_ = parent_ ? parent_->transform().cachedWorld() * cachedLocal() : cachedLocal();
+    valid_ |= kWorld;
+  }
+  return world_;
+}
+
+const glm::mat4& Transform::cachedWorldInverse() const {
+  if (!(valid_ & kWorldInverse)) {
+    worldInverse_ = glm::inverse(cachedWorld());
+    valid_ |= kWorldInverse;
+  }
+  return worldInverse_;
 }
 
 glm::mat4 Transform::localMatrix() const {
-  return glm::translate(glm::mat4(1.0f), localPosition) * glm::toMat4(localRotation) *
-         glm::scale(glm::mat4(1.0f), localScale);
+  return cachedLocal();
 }
 
 glm::mat4 Transform::localToWorldMatrix() const {
-  glm::mat4 m = localMatrix();
-  for (GameObject* p = parent_; p; p = p->transform().parent_) m = p->transform().localMatrix() * m;
-  return m;
+  return cachedWorld();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const {
-  return glm::inverse(localToWorldMatrix());
+  return cachedWorldInverse();
 }
 
 glm::vec3 Transform::position() const {
-  return parent_ ? glm::vec3(parent_->transform().localToWorldMatrix() * glm::vec4(localPosition, 1.0f))
-                 : localPosition;
+  return parent_ ? glm::vec3(parent_->transform().cachedWorld() * glm::vec4(localPosition.get(), 1.0f))
+                 : localPosition.get();
 }
 
 void Transform::setPosition(const glm::vec3& world) {
   localPosition =
-      parent_ ? glm::vec3(parent_->transform().worldToLocalMatrix() * glm::vec4(world, 1.0f)) : world;
+      parent_ ? glm::vec3(parent_->transform().cachedWorldInverse() * glm::vec4(world, 1.0f)) : world;
 }
 
 glm::quat Transform::rotation() const {
-  glm::quat q = localRotation;
-  for (GameObject* p = parent_; p; p = p->transform().parent_) q = p->transform().localRotation * q;
-  return q;
+  if (!(valid_ & kRotation)) {
+    rotation_ = parent_ ? parent_->transform().rotation() * localRotation.get() : localRotation.get();
+    valid_ |= kRotation;
+  }
+  return rotation_;
 }
 
 void Transform::setRotation(const glm::quat& world) {
@@ -89,9 +142,11 @@ void Transform::setRotation(const glm::quat& world) {
 }
 
 glm::vec3 Transform::lossyScale() const {
-  glm::vec3 s = localScale;
-  for (GameObject* p = parent_; p; p = p->transform().parent_) s *= p->transform().localScale;
-  return s;
+  if (!(valid_ & kScale)) {
+    scale_ = parent_ ? parent_->transform().lossyScale() * localScale.get() : localScale.get();
+    valid_ |= kScale;
+  }
+  return scale_;
 }
 
 glm::vec3 Transform::eulerAngles() const {
@@ -118,7 +173,7 @@ void Transform::translate(const glm::vec3& world) {
   setPosition(position() + world);
 }
 void Transform::rotate(const glm::vec3& eulerDegrees) {
-  localRotation = localRotation * glm::quat(glm::radians(eulerDegrees));
+  localRotation = localRotation.get() * glm::quat(glm::radians(eulerDegrees));
 }
 
 void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
@@ -134,10 +189,10 @@ void Transform::lookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
 }
 
 glm::vec3 Transform::transformPoint(const glm::vec3& local) const {
-  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+  return glm::vec3(cachedWorld() * glm::vec4(local, 1.0f));
 }
 glm::vec3 Transform::inverseTransformPoint(const glm::vec3& world) const {
-  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+  return glm::vec3(cachedWorldInverse() * glm::vec4(world, 1.0f));
 }
 glm::vec3 Transform::transformDirection(const glm::vec3& local) const {
   return rotation() * local;

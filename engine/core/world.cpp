@@ -24,6 +24,11 @@ World::~World() {
   for (RoutineEntry& r : routines_)
     if (r.handle) r.handle.destroy();
   routines_.clear();
+  registries_.clear();
+  unstarted_.clear();
+  fixedUpdaters_.clear();
+  updaters_.clear();
+  lateUpdaters_.clear();
   // Components may look each other up while being torn down; free children before parents.
   for (auto it = objects_.rbegin(); it != objects_.rend(); ++it) (*it)->components_.clear();
   objects_.clear();
@@ -42,6 +47,7 @@ World* World::currentOrNull() {
 GameObject& World::createObject(std::string name, GameObject* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject& o = *objects_.back();
+  o.serial_ = nextObjectSerial_++;
   o.sceneIndex_ = active_.buildIndex;
   if (building_ > 0) {
     o.building_ = true;
@@ -67,6 +73,64 @@ std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) con
   for (const auto& o : objects_)
     if (!o->destroyRequested_ && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
   return out;
+}
+
+// ---- registries ----
+
+const ComponentList& World::registry(int typeIndex, ComponentClass::Test test) const {
+  const auto i = static_cast<size_t>(typeIndex);
+  if (i >= registries_.size()) registries_.resize(i + 1);
+  if (!registries_[i]) {
+    auto r = std::make_unique<Registry>();
+    r->test = test;
+    for (const auto& o : objects_)
+      for (const auto& c : o->components_)
+        if (!c->destroyed_ && c->class_->is(typeIndex, test, *c)) r->list.insert(*c, c->order_);
+    registries_[i] = std::move(r);
+    for (ClassLists& k : classLists_) k.known = false;
+  }
+  return registries_[i]->list;
+}
+
+const std::vector<ComponentList*>& World::listsOf(const Component& c) {
+  const ComponentClass& k = *c.class_;
+  const auto id = static_cast<size_t>(k.id);
+  if (id >= classLists_.size()) classLists_.resize(id + 1);
+  ClassLists& entry = classLists_[id];
+  if (!entry.known) {
+    entry.lists.clear();
+    if (k.hooks & ComponentClass::kFixedUpdate) entry.lists.push_back(&fixedUpdaters_);
+    if (k.hooks & ComponentClass::kUpdate) entry.lists.push_back(&updaters_);
+    if (k.hooks & ComponentClass::kLateUpdate) entry.lists.push_back(&lateUpdaters_);
+    for (size_t i = 0; i < registries_.size(); ++i)
+      if (Registry* r = registries_[i].get(); r && k.is(static_cast<int>(i), r->test, c))
+        entry.lists.push_back(&r->list);
+    entry.known = true;
+  }
+  return entry.lists;
+}
+
+void World::componentAdded(Component& c) {
+  GameObject& o = *c.owner_;
+  assert(o.componentsAdded_ < (1u << kAddedBits) && "too many components on one object");
+  c.order_ = (o.serial_ << kAddedBits) | o.componentsAdded_++;
+  unstarted_.insert(c, c.order_);
+  for (ComponentList* list : listsOf(c)) list->insert(c, c.order_);
+}
+
+// Before the component is freed: nothing may point at it afterwards.
+void World::componentRemoved(Component& c) {
+  if (!c.started_) unstarted_.remove(c, c.order_);
+  for (ComponentList* list : listsOf(c)) list->remove(c, c.order_);
+}
+
+void World::compactRegistries() {
+  unstarted_.compact();
+  fixedUpdaters_.compact();
+  updaters_.compact();
+  lateUpdaters_.compact();
+  for (auto& r : registries_)
+    if (r) r->list.compact();
 }
 
 void World::removeSystem(System& system) {
@@ -146,10 +210,13 @@ void World::collectSubtree(GameObject& o, std::vector<GameObject*>& out) {
 
 void World::destroy(GameObject& o) {
   if (o.destroyRequested_) return;
-  std::vector<GameObject*> tree;
-  collectSubtree(o, tree);
-  for (GameObject* g : tree) g->destroyRequested_ = true;
+  markSubtree(o);
   destroysPending_ = true;
+}
+
+void World::markSubtree(GameObject& o) {
+  o.destroyRequested_ = true;
+  for (GameObject* c : o.transform_.children_) markSubtree(*c);
 }
 
 void World::destroy(Component& c) {
@@ -171,6 +238,14 @@ void World::freeObjects(const std::vector<GameObject*>& doomed) {
       if (c.awoken_ && !c.destroyed_) c.onDestroy();
       c.destroyed_ = true;
     }
+  // Everything destroyed so far is on these objects: the lists lose them in one pass each.
+  auto destroyed = [](const Component& c) { return c.destroyed_; };
+  unstarted_.removeIf(destroyed);
+  fixedUpdaters_.removeIf(destroyed);
+  updaters_.removeIf(destroyed);
+  lateUpdaters_.removeIf(destroyed);
+  for (auto& r : registries_)
+    if (r) r->list.removeIf(destroyed);
   for (GameObject* g : doomed) forEachSystem([&](System& s) { s.objectDestroyed(*g); });
   for (GameObject* g : doomed) {
     GameObject* p = g->transform_.parent_;
@@ -199,6 +274,7 @@ void World::runDestroys() {
       stopRoutines(*c);
       if (c->awoken_) c->onDestroy();
       c->destroyed_ = true;
+      componentRemoved(*c);
       auto& list = c->owner_->components_;
       list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
                  list.end());
@@ -208,6 +284,7 @@ void World::runDestroys() {
       if (o->destroyRequested_) doomed.push_back(o.get());
     if (!doomed.empty()) freeObjects(doomed);
   }
+  compactRegistries();
 }
 
 // ---- cloning ----
@@ -230,6 +307,7 @@ GameObject& World::instantiate(GameObject& original, GameObject* parent) {
   CloneMap map;
   std::vector<GameObject*> copies;
   std::vector<Component*> copiedComponents;
+  std::vector<RefBase*> copiedRefs;
   ++building_;
   for (GameObject* src : source) {
     GameObject* p = nullptr;
@@ -242,6 +320,7 @@ GameObject& World::instantiate(GameObject& original, GameObject* parent) {
     g.tag = src->tag;
     g.layer = src->layer;
     g.activeSelf_ = src->activeSelf_;
+    g.activeInHierarchy_ = g.activeSelf_ && (!p || p->activeInHierarchy_);
     if (p) {
       g.transform_.parent_ = p;
       p->transform_.children_.push_back(&g);
@@ -257,15 +336,20 @@ GameObject& World::instantiate(GameObject& original, GameObject* parent) {
     map.pairs.emplace_back(src, &g);
     for (const auto& c : src->components_) {
       if (c->destroyed_) continue;
-      if (!c->cloner_) {
+      if (!c->class_->cloner) {
         Log::error("Cannot copy a component of \"" + src->name + "\": it is not copyable");
         continue;
       }
-      std::unique_ptr<Component> copy = c->cloner_(*c);
+      std::unique_ptr<Component> copy;
+      {
+        RefCapture capture(copiedRefs);
+        copy = c->class_->cloner(*c);
+      }
       copy->owner_ = &g;
       map.pairs.emplace_back(c.get(), copy.get());
       copiedComponents.push_back(copy.get());
       g.components_.push_back(std::move(copy));
+      componentAdded(*g.components_.back());
     }
     copies.push_back(&g);
   }
@@ -275,6 +359,8 @@ GameObject& World::instantiate(GameObject& original, GameObject* parent) {
                                        return std::find(copies.begin(), copies.end(), g) != copies.end();
                                      }),
                       builtObjects_.end());
+  for (RefBase* ref : copiedRefs)
+    if (Object* target = ref->object()) ref->repoint(map.map(target));
   for (Component* c : copiedComponents) c->visitRefs(map);
   for (GameObject* g : copies) g->building_ = building_ > 0;
   if (building_ > 0) {

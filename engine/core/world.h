@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/component_list.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
@@ -48,22 +49,34 @@ class World {
 
   GameObject* find(std::string_view name) const;
   std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+  /// The first `T` in scene order on an object that is active (or any, if asked) and not being destroyed.
   template <class T>
   T* findObjectOfType(bool includeInactive = false) const {
-    for (const auto& o : objects_) {
-      if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy())) continue;
-      if (T* t = o->getComponent<T>()) return t;
-    }
+    const ComponentList& list = componentsOfType<T>();
+    for (size_t i = 0; i < list.size(); ++i)
+      if (Component* c = list[i]; c && findable(*c, includeInactive)) return c->as<T>();
     return nullptr;
   }
   template <class T>
   std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (const auto& o : objects_) {
-      if (o->destroyRequested_ || (!includeInactive && !o->activeInHierarchy())) continue;
-      for (T* t : o->getComponents<T>()) out.push_back(t);
-    }
+    findObjectsOfType(out, includeInactive);
     return out;
+  }
+  /// The same into `out`, reusing its storage.
+  template <class T>
+  void findObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+    out.clear();
+    const ComponentList& list = componentsOfType<T>();
+    for (size_t i = 0; i < list.size(); ++i)
+      if (Component* c = list[i]; c && findable(*c, includeInactive)) out.push_back(c->as<T>());
+  }
+  /// Every `T` in the world in scene order, kept up to date as components come and go; slots may be
+  /// null, and entries may be disabled, inactive or waiting to be destroyed.
+  template <class T>
+  const ComponentList& componentsOfType() const {
+    return registry(componentTypeIndex<T>(),
+                    [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; });
   }
   const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
 
@@ -115,6 +128,8 @@ class World {
   Component* routineOwner(Routine::Handle h) const;
 
   // Life cycle (used by GameObject and Component).
+  /// Takes a new component into the registries; before its awake.
+  void componentAdded(Component& c);
   void componentAttached(Component& c);
   void activeChanged(GameObject& object, bool wasActive);
   void enabledChanged(Component& c);
@@ -131,6 +146,21 @@ class World {
     bool value;
   };
 
+  // A component's order: its object's serial above, the count of components added to that object
+  // before it below.
+  static constexpr int kAddedBits = 24;
+  static std::uint32_t addedIndex(const Component& c) {
+    return static_cast<std::uint32_t>(c.order_ & ((std::uint64_t{1} << kAddedBits) - 1));
+  }
+  static bool findable(const Component& c, bool includeInactive) {
+    const GameObject& o = *c.owner_;
+    return !c.destroyed_ && !o.destroyRequested_ && (includeInactive || o.activeInHierarchy_);
+  }
+  const ComponentList& registry(int typeIndex, ComponentClass::Test test) const;
+  void componentRemoved(Component& c);
+  void compactRegistries();
+  template <class F>
+  void walk(ComponentList& list, F&& f);
   void runStarts();
   void resumeRoutines(bool endOfFrame);
   bool waitOver(const Wait& w) const;
@@ -141,6 +171,7 @@ class World {
   void enableComponent(Component& c);
   void disableComponent(Component& c);
   void collectSubtree(GameObject& o, std::vector<GameObject*>& out);
+  void markSubtree(GameObject& o);
   void runDestroys();
   void freeObjects(const std::vector<GameObject*>& doomed);
   void doSceneLoad(int index);
@@ -153,6 +184,24 @@ class World {
   }
 
   std::vector<std::unique_ptr<GameObject>> objects_;
+  std::uint64_t nextObjectSerial_ = 1;
+  struct Registry {
+    ComponentClass::Test test;
+    ComponentList list;
+  };
+  mutable std::vector<std::unique_ptr<Registry>> registries_;  // by type index; made on first look-up
+  // Per component class (by id): the hook lists and registries its components belong to, worked out
+  // on first need and again after a registry is made.
+  struct ClassLists {
+    bool known = false;
+    std::vector<ComponentList*> lists;
+  };
+  mutable std::vector<ClassLists> classLists_;
+  const std::vector<ComponentList*>& listsOf(const Component& c);
+  ComponentList unstarted_;
+  ComponentList fixedUpdaters_;
+  ComponentList updaters_;
+  ComponentList lateUpdaters_;
   std::vector<std::pair<std::string, SceneBuilder>> scenes_;
   SceneInfo active_;
   int pendingLoad_ = -1;

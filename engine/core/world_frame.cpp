@@ -11,21 +11,45 @@ void World::forEachLiveComponent(F&& f) {
   const size_t n = objects_.size();
   for (size_t i = 0; i < n && i < objects_.size(); ++i) {
     GameObject* o = objects_[i].get();
-    if (o->destroyRequested_ || o->building_ || !o->activeInHierarchy()) continue;
+    if (o->destroyRequested_ || o->building_ || !o->activeInHierarchy_) continue;
     const size_t m = o->components_.size();
     for (size_t j = 0; j < m && j < o->components_.size(); ++j) {
       Component& c = *o->components_[j];
       if (!c.enabled_ || c.destroyed_ || !c.awoken_) continue;
       f(c);
-      if (o->destroyRequested_ || !o->activeInHierarchy()) break;
+      if (o->destroyRequested_ || !o->activeInHierarchy_) break;
     }
   }
 }
 
+// Visits the live entries of `list` as a walk over every object in creation order would: objects
+// made during the walk, and components added to the object being visited, wait for the next one.
+template <class F>
+void World::walk(ComponentList& list, F&& f) {
+  const std::uint64_t madeBefore = nextObjectSerial_;
+  const GameObject* current = nullptr;
+  std::uint32_t addedBefore = 0;
+  ComponentList::Walk w(list);
+  while (Component* c = w.next()) {
+    GameObject* o = c->owner_;
+    if (o->serial_ >= madeBefore) continue;
+    if (o != current) {
+      current = o;
+      addedBefore = o->componentsAdded_;
+    } else if (addedIndex(*c) >= addedBefore) {
+      continue;
+    }
+    if (o->destroyRequested_ || o->building_ || !o->activeInHierarchy_) continue;
+    if (!c->enabled_ || c->destroyed_ || !c->awoken_) continue;
+    f(*c);
+  }
+}
+
 void World::runStarts() {
-  forEachLiveComponent([](Component& c) {
+  walk(unstarted_, [this](Component& c) {
     if (c.started_) return;
     c.started_ = true;
+    unstarted_.remove(c, c.order_);
     c.start();
   });
 }
@@ -63,7 +87,7 @@ void World::frame(float frameSeconds) {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     t.inFixedStep = true;
     t.deltaTime = Time::kFixedDeltaTime;
-    forEachLiveComponent([](Component& c) {
+    walk(fixedUpdaters_, [](Component& c) {
       if (c.started_) c.fixedUpdate();
     });
     forEachSystem([&](System& s) { s.fixedStep(Time::kFixedDeltaTime); });
@@ -71,10 +95,11 @@ void World::frame(float frameSeconds) {
     t.inFixedStep = false;
     t.deltaTime = frameDelta;
   }
+  t.sinceFixedStep = static_cast<float>(std::max(fixedAccumulator_, 0.0));
 
   // 3. starts, 4. update
   runStarts();
-  forEachLiveComponent([](Component& c) {
+  walk(updaters_, [](Component& c) {
     if (c.started_) c.update();
   });
   // 5. timed sequences
@@ -82,7 +107,7 @@ void World::frame(float frameSeconds) {
   // 6. tweens and animators
   forEachSystem([&](System& s) { s.animate(t.deltaTime); });
   // 7. late update
-  forEachLiveComponent([](Component& c) {
+  walk(lateUpdaters_, [](Component& c) {
     if (c.started_) c.lateUpdate();
   });
   // 8. render

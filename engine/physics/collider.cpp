@@ -20,8 +20,8 @@ Collider::~Collider() {
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (GameObject* g = &gameObject(); g; g = g->transform().parentObject())
-    for (Rigidbody* body : g->getComponents<Rigidbody>())
-      if (body->isActiveAndEnabled()) return body;
+    for (const auto& c : g->components())
+      if (Rigidbody* body = c->as<Rigidbody>(); body && body->isActiveAndEnabled()) return body;
   return nullptr;
 }
 

@@ -1,46 +1,60 @@
 #include "engine/physics/contact_tracker.h"
 
+#include <algorithm>
+
 #include "engine/physics/collider.h"
 
 namespace sh {
+namespace {
 
-std::vector<ContactEvent> ContactTracker::update(std::vector<TouchReport> reports) {
-  std::map<std::pair<unsigned long long, unsigned long long>, Pair> now;
-  std::vector<ContactEvent> events;
-  for (TouchReport& r : reports) {
-    const auto key = std::make_pair(r.idA, r.idB);
-    if (now.count(key)) continue;
-    const bool was = touching_.count(key) > 0;
+bool reportBefore(const TouchReport& r, const std::pair<unsigned long long, unsigned long long>& key) {
+  return std::make_pair(r.idA, r.idB) < key;
+}
+
+}  // namespace
+
+ContactEvent& ContactTracker::nextEvent() {
+  if (eventCount_ == events_.size()) events_.emplace_back();
+  return events_[eventCount_++];
+}
+
+std::span<const ContactEvent> ContactTracker::update(std::span<const TouchReport> reports) {
+  eventCount_ = 0;
+  // A pair touching before is still touching exactly when it is reported again.
+  for (const Pair& pair : touching_) {
+    if (!pair.trigger || !pair.a || !pair.b) continue;
+    auto it = std::lower_bound(reports.begin(), reports.end(), pair.key, reportBefore);
+    if (it != reports.end() && it->idA == pair.key.first && it->idB == pair.key.second) continue;
+    ContactEvent& e = nextEvent();
+    e.kind = ContactEvent::Kind::TriggerExit;
+    e.a = pair.a;
+    e.b = pair.b;
+    e.relativeVelocity = glm::vec3(0.0f);
+    e.contacts.clear();
+  }
+  now_.clear();
+  auto old = touching_.begin();
+  for (const TouchReport& r : reports) {
+    const Key key{r.idA, r.idB};
+    while (old != touching_.end() && old->key < key) ++old;
+    const bool was = old != touching_.end() && old->key == key;
     if (!was && !r.swept && r.separation > kTouchSlop) continue;
     const bool trigger = r.a->isTrigger || r.b->isTrigger;
-    now[key] = {Ref<Collider>(r.a), Ref<Collider>(r.b), trigger};
+    now_.push_back({key, Ref<Collider>(r.a), Ref<Collider>(r.b), trigger});
     if (was) continue;
-    ContactEvent e;
+    ContactEvent& e = nextEvent();
     e.kind = trigger ? ContactEvent::Kind::TriggerEnter : ContactEvent::Kind::CollisionEnter;
     e.a = r.a;
     e.b = r.b;
     e.relativeVelocity = r.velocityB - r.velocityA;
-    e.contacts = std::move(r.contacts);
-    events.push_back(std::move(e));
+    e.contacts.assign(r.contacts.begin(), r.contacts.end());
   }
-  std::vector<ContactEvent> exits;
-  for (const auto& [key, pair] : touching_) {
-    if (now.count(key) || !pair.trigger || !pair.a || !pair.b) continue;
-    ContactEvent e;
-    e.kind = ContactEvent::Kind::TriggerExit;
-    e.a = pair.a;
-    e.b = pair.b;
-    exits.push_back(std::move(e));
-  }
-  touching_ = std::move(now);
-  // Leaving one trigger is reported before entering the next.
-  exits.insert(exits.end(), std::make_move_iterator(events.begin()), std::make_move_iterator(events.end()));
-  return exits;
+  touching_.swap(now_);
+  return {events_.data(), eventCount_};
 }
 
 void ContactTracker::forget(unsigned long long id) {
-  for (auto it = touching_.begin(); it != touching_.end();)
-    it = it->first.first == id || it->first.second == id ? touching_.erase(it) : std::next(it);
+  std::erase_if(touching_, [id](const Pair& p) { return p.key.first == id || p.key.second == id; });
 }
 
 }  // namespace sh

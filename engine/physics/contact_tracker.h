@@ -1,6 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
-#include <map>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -41,18 +41,28 @@ class ContactTracker {
  public:
   static constexpr float kTouchSlop = 1e-3f;
 
-  std::vector<ContactEvent> update(std::vector<TouchReport> reports);
+  /// `reports` ordered by their pair of ids, each pair once. Trigger exits come first, then the
+  /// enters in the order of the reports. The events are good until the next call; their storage is
+  /// kept, so steps without news allocate nothing.
+  std::span<const ContactEvent> update(std::span<const TouchReport> reports);
   /// The collider left the world: its pairs end without events.
   void forget(unsigned long long colliderId);
   int touchingCount() const { return static_cast<int>(touching_.size()); }
 
  private:
+  using Key = std::pair<unsigned long long, unsigned long long>;
   struct Pair {
+    Key key;
     Ref<Collider> a;
     Ref<Collider> b;
     bool trigger;
   };
-  std::map<std::pair<unsigned long long, unsigned long long>, Pair> touching_;
+  ContactEvent& nextEvent();
+
+  std::vector<Pair> touching_;  // ordered by key
+  std::vector<Pair> now_;
+  std::vector<ContactEvent> events_;  // [0, eventCount_) this step's; the rest kept for their storage
+  size_t eventCount_ = 0;
 };
 
 }  // namespace sh

@@ -1,5 +1,7 @@
 #include "engine/physics/physics_system.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/backends/bullet_world.h"
@@ -18,7 +20,8 @@ unsigned long long gNextColliderId = 1;
 PhysicsSystem::PhysicsSystem()
     : ignored_(std::make_unique<IgnoredPairs>()),
       world_(std::make_unique<BulletWorld>(*ignored_)),
-      tracker_(std::make_unique<ContactTracker>()) {}
+      tracker_(std::make_unique<ContactTracker>()),
+      dispatcher_(std::make_unique<ContactDispatcher>()) {}
 
 PhysicsSystem::~PhysicsSystem() {
   for (Collider* c : world_->colliders()) c->system_ = nullptr;
@@ -74,12 +77,14 @@ void PhysicsSystem::addBody(Rigidbody& body) {
 
 void PhysicsSystem::removeBody(Rigidbody& body) {
   if (body.system_ != this) return;
+  forgetPoses(body);
   world_->removeBody(body, false);
   body.system_ = nullptr;
 }
 
 void PhysicsSystem::bodyFreed(Rigidbody& body) {
   if (body.system_ != this) return;
+  forgetPoses(body);
   world_->removeBody(body, true);
   body.system_ = nullptr;
 }
@@ -93,8 +98,9 @@ bool PhysicsSystem::isIgnoringCollision(const Collider& a, const Collider& b) co
 }
 
 std::optional<RaycastHit> PhysicsSystem::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                 float maxDistance, bool includeTriggers) {
-  return world_->raycast(origin, direction, maxDistance, includeTriggers);
+                                                 float maxDistance, bool includeTriggers,
+                                                 uint32_t layerMask) {
+  return world_->raycast(origin, direction, maxDistance, includeTriggers, layerMask);
 }
 
 void PhysicsSystem::syncTransforms() {
@@ -102,10 +108,50 @@ void PhysicsSystem::syncTransforms() {
 }
 
 void PhysicsSystem::fixedStep(float dt) {
+  // Taken before the step, after any move by code: a body placed anew never glides from its old place.
+  world_->simulatedBodies(stepped_);
+  poses_.clear();
+  for (Rigidbody* b : stepped_) {
+    const Transform& t = b->transform();
+    poses_.push_back(
+        {b, t.parentObject(), t.localPosition, t.localPosition, t.localRotation, t.localRotation});
+  }
   world_->step(dt);
+  for (StepPoses& p : poses_) {
+    const Transform& t = p.body->transform();
+    p.toPosition = t.localPosition;
+    p.toRotation = t.localRotation;
+  }
   ignored_->dropDead();
   // Nothing of the simulation is touched while the callbacks run; they see a finished step.
-  deliverContactEvents(tracker_->update(world_->touching()));
+  dispatcher_->deliver(tracker_->update(world_->touching()));
+}
+
+void PhysicsSystem::forgetPoses(const Rigidbody& body) {
+  std::erase_if(poses_, [&](const StepPoses& p) { return p.body == &body; });
+}
+
+void PhysicsSystem::poseForDrawing(float betweenSteps) {
+  const float f = std::clamp(betweenSteps, 0.0f, 1.0f);
+  for (StepPoses& p : poses_) {
+    Transform& t = p.body->transform();
+    // Moved, re-parented or made kinematic since the step: code placed it, so it is drawn there.
+    p.posed = !p.body->isKinematic() && t.parentObject() == p.parent && t.localPosition == p.toPosition &&
+              t.localRotation == p.toRotation;
+    if (!p.posed) continue;
+    t.localPosition = glm::mix(p.fromPosition, p.toPosition, f);
+    t.localRotation = glm::slerp(p.fromRotation, p.toRotation, f);
+  }
+}
+
+void PhysicsSystem::restoreAfterDrawing() {
+  for (StepPoses& p : poses_) {
+    if (!p.posed) continue;
+    Transform& t = p.body->transform();
+    t.localPosition = p.toPosition;
+    t.localRotation = p.toRotation;
+    p.posed = false;
+  }
 }
 
 void PhysicsSystem::objectDestroyed(GameObject& object) {

@@ -1,9 +1,13 @@
 #pragma once
+#include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 #include <limits>
 #include <memory>
 #include <optional>
+#include <vector>
 
+#include "engine/core/draw_poser.h"
 #include "engine/core/system.h"
 #include "engine/physics/raycast_hit.h"
 
@@ -11,6 +15,7 @@ namespace sh {
 
 class BulletWorld;
 class Collider;
+class ContactDispatcher;
 class ContactTracker;
 class IgnoredPairs;
 class Rigidbody;
@@ -28,7 +33,10 @@ class World;
 // components of both colliders' objects and of their bodies' objects. A pair needs a dynamic body to
 // collide, and a body of any kind (kinematic too) on one side to report a trigger. Disabling a
 // collider drops its contacts without exit callbacks.
-class PhysicsSystem : public System {
+//
+// As a DrawPoser, it has dynamic bodies drawn between the poses of their last two steps, so motion
+// is smooth at any frame rate; a body moved by code since its last step is drawn where it is.
+class PhysicsSystem : public System, public DrawPoser {
  public:
   PhysicsSystem();
   ~PhysicsSystem() override;
@@ -43,11 +51,12 @@ class PhysicsSystem : public System {
   void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
   bool isIgnoringCollision(const Collider& a, const Collider& b) const;
 
-  /// The nearest collider along the ray within `maxDistance`; triggers only when asked for. A ray
-  /// that starts inside a collider does not hit that collider.
+  /// The nearest collider along the ray within `maxDistance`; triggers only when asked for, and
+  /// only colliders on objects whose layer has its bit set in `layerMask`. A ray that starts inside
+  /// a collider does not hit that collider.
   std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
                                     float maxDistance = std::numeric_limits<float>::infinity(),
-                                    bool includeTriggers = false);
+                                    bool includeTriggers = false, uint32_t layerMask = 0xffffffffu);
 
   /// Takes colliders' and bodies' poses, shapes and hierarchy from the scene now, rather than at
   /// the next step.
@@ -55,6 +64,8 @@ class PhysicsSystem : public System {
 
   void fixedStep(float dt) override;
   void objectDestroyed(GameObject& object) override;
+  void poseForDrawing(float betweenSteps) override;
+  void restoreAfterDrawing() override;
 
   /// Logs an error the first time a world without a PhysicsSystem is asked for one.
   static PhysicsSystem* of(World& world);
@@ -70,9 +81,22 @@ class PhysicsSystem : public System {
   void colliderFreed(Collider& c);
   void bodyFreed(Rigidbody& body);
 
+  // A dynamic body's local pose before and after its last step.
+  struct StepPoses {
+    Rigidbody* body;
+    GameObject* parent;
+    glm::vec3 fromPosition, toPosition;
+    glm::quat fromRotation, toRotation;
+    bool posed = false;
+  };
+  void forgetPoses(const Rigidbody& body);
+
+  std::vector<Rigidbody*> stepped_;
+  std::vector<StepPoses> poses_;
   std::unique_ptr<IgnoredPairs> ignored_;
   std::unique_ptr<BulletWorld> world_;
   std::unique_ptr<ContactTracker> tracker_;
+  std::unique_ptr<ContactDispatcher> dispatcher_;
   unsigned long long nextColliderId_ = 1;
 };
 

@@ -1,9 +1,11 @@
 #include "engine/platform/app_env.h"
 
 #include <cassert>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/save_status.h"
 
 namespace sh {
 namespace {
@@ -13,6 +15,7 @@ struct Env {
   std::unique_ptr<Preferences> prefs;
   bool quit = false;
   int exitCode = 0;
+  std::set<std::string> flags;
 };
 Env& env() {
   static Env e;
@@ -29,10 +32,22 @@ void AppEnv::configure(const std::string& dataDir) {
   if (const int removed = removeStaleTempFiles(dataDir))
     Log::info("Removed " + std::to_string(removed) + " temporary files of interrupted saves from " + dataDir);
   e.dataDir = dataDir;
+  save_status::reset();
   e.prefs = std::make_unique<Preferences>(dataDir + "/prefs.json", e.writer);
   e.prefs->load();
   e.quit = false;
   e.exitCode = 0;
+}
+
+void AppEnv::setFlag(const std::string& name, bool on) {
+  if (on)
+    env().flags.insert(name);
+  else
+    env().flags.erase(name);
+}
+
+bool AppEnv::flag(const std::string& name) {
+  return env().flags.count(name) > 0;
 }
 
 bool AppEnv::configured() {

@@ -16,6 +16,10 @@ class AppEnv {
   static const std::string& persistentDataPath();
   static Preferences& prefs();
 
+  /// Switches the app was started with (such as "test-buttons"); off unless the app set them.
+  static void setFlag(const std::string& name, bool on);
+  static bool flag(const std::string& name);
+
   /// Asks the loop to stop after the current frame with `exitCode`.
   static void requestQuit(int exitCode = 0);
   static bool quitRequested();

@@ -8,6 +8,7 @@
 
 #include "engine/core/log.h"
 #include "engine/platform/atomic_file.h"
+#include "engine/platform/save_status.h"
 
 namespace sh {
 namespace {
@@ -201,7 +202,10 @@ bool Preferences::save() {
   writeState_->failed = false;
   writer_->write(filePath_, std::move(text),
                  [state = writeState_, path = filePath_](bool ok, const std::string& error) {
-                   if (!ok) Log::error("Cannot save preferences to " + path + ": " + error);
+                   if (ok)
+                     save_status::succeeded();
+                   else
+                     save_status::failed("Cannot save preferences to " + path + ": " + error);
                    state->failed = !ok;
                  });
   return !writeState_->failed;

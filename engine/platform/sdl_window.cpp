@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/core/log.h"
 #include "engine/platform/app_env.h"
 
@@ -15,6 +17,7 @@ struct WindowParts {
   SDL_Window* window = nullptr;
   SDL_GLContext gl = nullptr;
   bool es = false;
+  bool vsync = false;
 };
 
 struct GlFlavour {
@@ -60,7 +63,7 @@ bool openWithGl(const std::string& title, int width, int height, WindowParts& ou
       continue;
     }
     // Without vsync the loop still paces itself, so a refusal is no error.
-    SDL_GL_SetSwapInterval(1);
+    out.vsync = SDL_GL_SetSwapInterval(1) == 0;
     out.window = w;
     out.gl = gl;
     out.es = f.profile == SDL_GL_CONTEXT_PROFILE_ES;
@@ -70,11 +73,24 @@ bool openWithGl(const std::string& title, int width, int height, WindowParts& ou
   return false;
 }
 
+bool envSet(const char* name) {
+  const char* v = std::getenv(name);
+  return v && *v;
+}
+
 }  // namespace
 
 struct SdlWindow::Impl : WindowParts {};
 
 std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, int height) {
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Without a display SDL falls back to its offscreen driver and draws every frame in software to a
+  // window nobody sees. A video driver chosen by hand is still honoured.
+  if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY") && !envSet("SDL_VIDEODRIVER")) {
+    Log::error("No window: neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return nullptr;
+  }
+#endif
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     Log::error(std::string("No window: ") + SDL_GetError());
     return nullptr;
@@ -112,6 +128,16 @@ bool SdlWindow::glIsEs() const {
   return impl_->es;
 }
 
+bool SdlWindow::vsync() const {
+  return impl_->gl && impl_->vsync;
+}
+
+int SdlWindow::refreshRate() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(impl_->window, &mode) != 0) return 0;
+  return mode.refresh_rate;
+}
+
 glm::ivec2 SdlWindow::drawableSize() const {
   int w = 0, h = 0;
   if (impl_->gl)
@@ -145,6 +171,10 @@ void SdlWindow::pumpEvents(World& world) {
       case SDL_MOUSEMOTION:
         if (e.motion.which != SDL_TOUCH_MOUSEID)
           world.input().pointerMove(fromTop(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+        break;
+      case SDL_MOUSEWHEEL:
+        world.input().pointerScroll(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                                : e.wheel.preciseY);
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:

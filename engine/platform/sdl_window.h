@@ -29,6 +29,10 @@ class SdlWindow {
   bool hasGl() const;
   /// The context is OpenGL ES (else desktop GL core).
   bool glIsEs() const;
+  /// Presenting waits for the screen's refresh.
+  bool vsync() const;
+  /// The screen's refresh rate in Hz, 0 when unknown.
+  int refreshRate() const;
   /// The drawing surface in pixels: larger than the window size on high-DPI screens.
   glm::ivec2 drawableSize() const;
 

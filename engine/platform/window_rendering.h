@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 
 #include "engine/core/log.h"
@@ -10,20 +12,19 @@
 
 namespace sh {
 
-// The GL backends that draw a world into a window: while it lives, the world's RenderSystem draws
-// through GL and the canvases are painted over the scene. Destroy it before the window (its GL
-// objects belong to the window's context) and before the RenderSystem it switched.
+// The GL backends that draw a world into the current context's default framebuffer (a window's,
+// or an offscreen pbuffer): while it lives, the world's RenderSystem draws through GL and the
+// canvases are painted over the scene. Destroy it before the context (its GL objects belong to
+// it) and before the RenderSystem it switched.
 //
 // Header-only on purpose: the platform library does not link the render and UI libraries; the
 // app that includes this does.
 class WindowRendering {
  public:
-  WindowRendering(World& world, RenderSystem& render, SdlWindow& window)
-      : world_(world),
-        render_(render),
-        previous_(&render.backend()),
-        backend_([&window] { return window.drawableSize(); }),
-        painter_(world, [&window] { return window.drawableSize(); }) {
+  using SizeSource = std::function<glm::ivec2()>;
+
+  WindowRendering(World& world, RenderSystem& render, SizeSource size)
+      : world_(world), render_(render), previous_(&render.backend()), backend_(size), painter_(world, size) {
     render_.setBackend(backend_);
     // After the RenderSystem, which is already registered, so the UI comes out on top.
     world_.addSystem(painter_);
@@ -43,16 +44,21 @@ class WindowRendering {
   GlUiPainter painter_;
 };
 
+/// Null (with the reason logged) when the world has no RenderSystem.
+inline std::unique_ptr<WindowRendering> makeGlRendering(World& world, WindowRendering::SizeSource size) {
+  RenderSystem* render = world.system<RenderSystem>();
+  if (!render) {
+    Log::error("Nothing is drawn: no RenderSystem is registered");
+    return nullptr;
+  }
+  return std::make_unique<WindowRendering>(world, *render, std::move(size));
+}
+
 /// Null (with the reason logged) when the window has no GL context or the world no RenderSystem;
 /// the game then runs on undrawn.
 inline std::unique_ptr<WindowRendering> makeWindowRendering(World& world, SdlWindow& window) {
   if (!window.hasGl()) return nullptr;  // the window has said why
-  RenderSystem* render = world.system<RenderSystem>();
-  if (!render) {
-    Log::error("The window draws nothing: no RenderSystem is registered");
-    return nullptr;
-  }
-  return std::make_unique<WindowRendering>(world, *render, window);
+  return makeGlRendering(world, [&window] { return window.drawableSize(); });
 }
 
 }  // namespace sh

@@ -69,10 +69,10 @@ glm::mat4 Camera::projectionMatrix() const {
 Camera* Camera::main() {
   World* w = World::currentOrNull();
   if (!w) return nullptr;
-  for (const auto& o : w->objects()) {
-    if (!o->compareTag("MainCamera") || !usable(*o)) continue;
-    for (Camera* c : o->getComponents<Camera>())
-      if (c->enabled()) return c;
+  const ComponentList& cameras = w->componentsOfType<Camera>();
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    auto* c = static_cast<Camera*>(cameras[i]);
+    if (c && usable(c->gameObject()) && c->gameObject().compareTag("MainCamera") && c->enabled()) return c;
   }
   return nullptr;
 }
@@ -81,10 +81,10 @@ std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
   World* w = World::currentOrNull();
   if (!w) return out;
-  for (const auto& o : w->objects()) {
-    if (!usable(*o)) continue;
-    for (Camera* c : o->getComponents<Camera>())
-      if (c->enabled()) out.push_back(c);
+  const ComponentList& cameras = w->componentsOfType<Camera>();
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    auto* c = static_cast<Camera*>(cameras[i]);
+    if (c && usable(c->gameObject()) && c->enabled()) out.push_back(c);
   }
   return out;
 }

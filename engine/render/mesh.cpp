@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
@@ -77,6 +78,25 @@ void addDisc(Mesh& m, float radius, float y, float facing, int segments) {
   }
 }
 
+// Each shape is generated once per set of parameters and then copied, which is much cheaper than
+// generating it again (scenes are rebuilt often). Every caller still gets a mesh of its own to change.
+enum class Shape { Box, Sphere, Cylinder, Capsule, Plane, Quad };
+struct ShapeKey {
+  Shape shape;
+  float p[3];
+  bool operator==(const ShapeKey& o) const { return shape == o.shape && std::memcmp(p, o.p, sizeof p) == 0; }
+};
+
+template <class Make>
+std::shared_ptr<Mesh> copyOfShape(ShapeKey key, Make make) {
+  static std::vector<std::pair<ShapeKey, std::unique_ptr<const Mesh>>> made;
+  for (const auto& [k, mesh] : made)
+    if (k == key) return std::make_shared<Mesh>(*mesh);
+  std::shared_ptr<Mesh> fresh = make();
+  made.emplace_back(key, std::make_unique<const Mesh>(*fresh));
+  return fresh;
+}
+
 }  // namespace
 
 SubMesh Mesh::subMesh(int index) const {
@@ -114,109 +134,121 @@ void Mesh::recalculateNormals() {
 }
 
 std::shared_ptr<Mesh> Mesh::box(const glm::vec3& size) {
-  auto m = std::make_shared<Mesh>();
-  const glm::vec3 h = size * 0.5f;
-  // Each face: its normal and two axes (right, up) as seen from outside, so corners go
-  // bottom-left, top-left, top-right, bottom-right: clockwise from the front.
-  const glm::vec3 faces[6][3] = {
-      {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
-      {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-      {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
-  };
-  for (const auto& f : faces) {
-    const glm::vec3 n = f[0], r = f[1], u = f[2];
-    const uint32_t base = static_cast<uint32_t>(m->vertices.size());
-    const glm::vec2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
-    for (const glm::vec2& c : corners) {
-      m->vertices.push_back((n + r * c.x + u * c.y) * h);
-      m->normals.push_back(n);
-      m->uvs.emplace_back(c.x * 0.5f + 0.5f, c.y * 0.5f + 0.5f);
+  return copyOfShape({Shape::Box, {size.x, size.y, size.z}}, [&] {
+    auto m = std::make_shared<Mesh>();
+    const glm::vec3 h = size * 0.5f;
+    // Each face: its normal and two axes (right, up) as seen from outside, so corners go
+    // bottom-left, top-left, top-right, bottom-right: clockwise from the front.
+    const glm::vec3 faces[6][3] = {
+        {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}}, {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},
+        {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},  {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
+        {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},  {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},
+    };
+    for (const auto& f : faces) {
+      const glm::vec3 n = f[0], r = f[1], u = f[2];
+      const uint32_t base = static_cast<uint32_t>(m->vertices.size());
+      const glm::vec2 corners[4] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+      for (const glm::vec2& c : corners) {
+        m->vertices.push_back((n + r * c.x + u * c.y) * h);
+        m->normals.push_back(n);
+        m->uvs.emplace_back(c.x * 0.5f + 0.5f, c.y * 0.5f + 0.5f);
+      }
+      addQuad(*m, base, base + 1, base + 2, base + 3);
     }
-    addQuad(*m, base, base + 1, base + 2, base + 3);
-  }
-  return finish(m, "Box");
+    return finish(m, "Box");
+  });
 }
 
 std::shared_ptr<Mesh> Mesh::sphere(float radius, int segments, int rings) {
-  segments = std::max(segments, 3);
-  rings = std::max(rings, 2);
-  auto m = std::make_shared<Mesh>();
-  std::vector<ProfilePoint> profile;
-  for (int r = 0; r <= rings; ++r) {
-    float a = -glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings);
-    float c = r == 0 || r == rings ? 0.0f : std::cos(a);
-    profile.push_back({radius * c,
-                       radius * std::sin(a),
-                       {c, std::sin(a)},
-                       static_cast<float>(r) / static_cast<float>(rings)});
-  }
-  addLathe(*m, profile, segments);
-  return finish(m, "Sphere");
+  return copyOfShape({Shape::Sphere, {radius, static_cast<float>(segments), static_cast<float>(rings)}}, [&] {
+    segments = std::max(segments, 3);
+    rings = std::max(rings, 2);
+    auto m = std::make_shared<Mesh>();
+    std::vector<ProfilePoint> profile;
+    for (int r = 0; r <= rings; ++r) {
+      float a = -glm::half_pi<float>() + glm::pi<float>() * static_cast<float>(r) / static_cast<float>(rings);
+      float c = r == 0 || r == rings ? 0.0f : std::cos(a);
+      profile.push_back({radius * c,
+                         radius * std::sin(a),
+                         {c, std::sin(a)},
+                         static_cast<float>(r) / static_cast<float>(rings)});
+    }
+    addLathe(*m, profile, segments);
+    return finish(m, "Sphere");
+  });
 }
 
 std::shared_ptr<Mesh> Mesh::cylinder(float radius, float height, int segments) {
-  segments = std::max(segments, 3);
-  auto m = std::make_shared<Mesh>();
-  const float h = height * 0.5f;
-  addLathe(*m, {{radius, -h, {1, 0}, 0.0f}, {radius, h, {1, 0}, 1.0f}}, segments);
-  addDisc(*m, radius, h, 1.0f, segments);
-  addDisc(*m, radius, -h, -1.0f, segments);
-  return finish(m, "Cylinder");
+  return copyOfShape({Shape::Cylinder, {radius, height, static_cast<float>(segments)}}, [&] {
+    segments = std::max(segments, 3);
+    auto m = std::make_shared<Mesh>();
+    const float h = height * 0.5f;
+    addLathe(*m, {{radius, -h, {1, 0}, 0.0f}, {radius, h, {1, 0}, 1.0f}}, segments);
+    addDisc(*m, radius, h, 1.0f, segments);
+    addDisc(*m, radius, -h, -1.0f, segments);
+    return finish(m, "Cylinder");
+  });
 }
 
 std::shared_ptr<Mesh> Mesh::capsule(float radius, float height, int segments) {
-  segments = std::max(segments, 3);
-  auto m = std::make_shared<Mesh>();
-  const float body = std::max(height * 0.5f - radius, 0.0f);
-  const int capRings = std::max(segments / 4, 2);
-  std::vector<ProfilePoint> profile;
-  auto v = [&](float y) { return (y + body + radius) / (2.0f * (body + radius)); };
-  for (int r = 0; r <= capRings; ++r) {  // bottom cap, pole to equator
-    float a = -glm::half_pi<float>() + glm::half_pi<float>() * static_cast<float>(r) / capRings;
-    float c = r == 0 ? 0.0f : std::cos(a);
-    float y = -body + radius * std::sin(a);
-    profile.push_back({radius * c, y, {c, std::sin(a)}, v(y)});
-  }
-  for (int r = 0; r <= capRings; ++r) {  // top cap, equator to pole
-    float a = glm::half_pi<float>() * static_cast<float>(r) / capRings;
-    float c = r == capRings ? 0.0f : std::cos(a);
-    float y = body + radius * std::sin(a);
-    profile.push_back({radius * c, y, {c, std::sin(a)}, v(y)});
-  }
-  addLathe(*m, profile, segments);
-  return finish(m, "Capsule");
+  return copyOfShape({Shape::Capsule, {radius, height, static_cast<float>(segments)}}, [&] {
+    segments = std::max(segments, 3);
+    auto m = std::make_shared<Mesh>();
+    const float body = std::max(height * 0.5f - radius, 0.0f);
+    const int capRings = std::max(segments / 4, 2);
+    std::vector<ProfilePoint> profile;
+    auto v = [&](float y) { return (y + body + radius) / (2.0f * (body + radius)); };
+    for (int r = 0; r <= capRings; ++r) {  // bottom cap, pole to equator
+      float a = -glm::half_pi<float>() + glm::half_pi<float>() * static_cast<float>(r) / capRings;
+      float c = r == 0 ? 0.0f : std::cos(a);
+      float y = -body + radius * std::sin(a);
+      profile.push_back({radius * c, y, {c, std::sin(a)}, v(y)});
+    }
+    for (int r = 0; r <= capRings; ++r) {  // top cap, equator to pole
+      float a = glm::half_pi<float>() * static_cast<float>(r) / capRings;
+      float c = r == capRings ? 0.0f : std::cos(a);
+      float y = body + radius * std::sin(a);
+      profile.push_back({radius * c, y, {c, std::sin(a)}, v(y)});
+    }
+    addLathe(*m, profile, segments);
+    return finish(m, "Capsule");
+  });
 }
 
 std::shared_ptr<Mesh> Mesh::plane(float width, float depth, int subdivisions) {
-  subdivisions = std::max(subdivisions, 1);
-  auto m = std::make_shared<Mesh>();
-  const uint32_t n = static_cast<uint32_t>(subdivisions);
-  for (uint32_t iz = 0; iz <= n; ++iz)
-    for (uint32_t ix = 0; ix <= n; ++ix) {
-      float u = static_cast<float>(ix) / static_cast<float>(n),
-            v = static_cast<float>(iz) / static_cast<float>(n);
-      m->vertices.emplace_back((u - 0.5f) * width, 0.0f, (v - 0.5f) * depth);
-      m->normals.emplace_back(0.0f, 1.0f, 0.0f);
-      m->uvs.emplace_back(u, v);
-    }
-  // Seen from above (+y) with +z up the page, x to the right: near-left, far-left, far-right,
-  // near-right is clockwise.
-  for (uint32_t iz = 0; iz < n; ++iz)
-    for (uint32_t ix = 0; ix < n; ++ix) {
-      uint32_t a = iz * (n + 1) + ix;
-      addQuad(*m, a, a + n + 1, a + n + 2, a + 1);
-    }
-  return finish(m, "Plane");
+  return copyOfShape({Shape::Plane, {width, depth, static_cast<float>(subdivisions)}}, [&] {
+    subdivisions = std::max(subdivisions, 1);
+    auto m = std::make_shared<Mesh>();
+    const uint32_t n = static_cast<uint32_t>(subdivisions);
+    for (uint32_t iz = 0; iz <= n; ++iz)
+      for (uint32_t ix = 0; ix <= n; ++ix) {
+        float u = static_cast<float>(ix) / static_cast<float>(n),
+              v = static_cast<float>(iz) / static_cast<float>(n);
+        m->vertices.emplace_back((u - 0.5f) * width, 0.0f, (v - 0.5f) * depth);
+        m->normals.emplace_back(0.0f, 1.0f, 0.0f);
+        m->uvs.emplace_back(u, v);
+      }
+    // Seen from above (+y) with +z up the page, x to the right: near-left, far-left, far-right,
+    // near-right is clockwise.
+    for (uint32_t iz = 0; iz < n; ++iz)
+      for (uint32_t ix = 0; ix < n; ++ix) {
+        uint32_t a = iz * (n + 1) + ix;
+        addQuad(*m, a, a + n + 1, a + n + 2, a + 1);
+      }
+    return finish(m, "Plane");
+  });
 }
 
 std::shared_ptr<Mesh> Mesh::quad(float width, float height) {
-  auto m = std::make_shared<Mesh>();
-  const float w = width * 0.5f, h = height * 0.5f;
-  m->vertices = {{-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0}};
-  m->normals.assign(4, glm::vec3(0.0f, 0.0f, -1.0f));
-  m->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-  addQuad(*m, 0, 1, 2, 3);
-  return finish(m, "Quad");
+  return copyOfShape({Shape::Quad, {width, height, 0.0f}}, [&] {
+    auto m = std::make_shared<Mesh>();
+    const float w = width * 0.5f, h = height * 0.5f;
+    m->vertices = {{-w, -h, 0}, {-w, h, 0}, {w, h, 0}, {w, -h, 0}};
+    m->normals.assign(4, glm::vec3(0.0f, 0.0f, -1.0f));
+    m->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    addQuad(*m, 0, 1, 2, 3);
+    return finish(m, "Quad");
+  });
 }
 
 }  // namespace sh

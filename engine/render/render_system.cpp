@@ -20,36 +20,30 @@ bool onLayer(const Camera& camera, const GameObject& o) {
   return o.layer >= 0 && o.layer < 32 && ((camera.cullingMask >> o.layer) & 1u) != 0;
 }
 
+// The registry's live entries; it is read by index because an entry may add renderers as it runs.
+template <class T, class F>
+void forEachLive(const World& world, F&& f) {
+  const ComponentList& list = world.componentsOfType<T>();
+  for (size_t i = 0; i < list.size(); ++i)
+    if (Component* c = list[i]; c && !c->gameObject().destroyRequested() && c->isActiveAndEnabled())
+      f(*static_cast<T*>(c));
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem(World& world, RenderBackend& backend) : world_(&world), backend_(&backend) {}
 
 void RenderSystem::animate(float dt) {
-  const auto& objects = world_->objects();
-  for (size_t i = 0; i < objects.size(); ++i) {
-    GameObject& o = *objects[i];
-    if (o.destroyRequested() || !o.activeInHierarchy()) continue;
-    for (const auto& c : o.components())
-      if (auto* r = dynamic_cast<Renderer*>(c.get()); r && r->isActiveAndEnabled()) r->animate(dt);
-  }
+  forEachLive<Renderer>(*world_, [dt](Renderer& r) { r.animate(dt); });
 }
 
 void RenderSystem::collect() {
   renderers_.clear();
   cameras_.clear();
   lights_.clear();
-  for (const auto& obj : world_->objects()) {
-    if (obj->destroyRequested() || !obj->activeInHierarchy()) continue;
-    for (const auto& c : obj->components()) {
-      if (!c->isActiveAndEnabled()) continue;
-      if (auto* r = dynamic_cast<Renderer*>(c.get()))
-        renderers_.push_back(r);
-      else if (auto* cam = dynamic_cast<Camera*>(c.get()))
-        cameras_.push_back(cam);
-      else if (auto* l = dynamic_cast<Light*>(c.get()))
-        lights_.push_back(l);
-    }
-  }
+  forEachLive<Renderer>(*world_, [this](Renderer& r) { renderers_.push_back(&r); });
+  forEachLive<Camera>(*world_, [this](Camera& c) { cameras_.push_back(&c); });
+  forEachLive<Light>(*world_, [this](Light& l) { lights_.push_back(&l); });
   // Insertion sort: stable (equal depths keep creation order) and needs no scratch memory.
   for (size_t i = 1; i < cameras_.size(); ++i)
     for (size_t j = i; j > 0 && cameras_[j]->depth < cameras_[j - 1]->depth; --j)
@@ -57,12 +51,15 @@ void RenderSystem::collect() {
 }
 
 void RenderSystem::render() {
+  const float between = world_->time().sinceFixedStep / Time::kFixedDeltaTime;
+  for (DrawPoser* p : posers_) p->poseForDrawing(between);
   collect();
   stats_ = {};
   stats_.cameras = static_cast<int>(cameras_.size());
   backend_->beginFrame({world_->screen().width, world_->screen().height, lights_});
   for (Camera* camera : cameras_) drawCamera(*camera);
   backend_->endFrame();
+  for (auto p = posers_.rbegin(); p != posers_.rend(); ++p) (*p)->restoreAfterDrawing();
 }
 
 void RenderSystem::drawCamera(Camera& camera) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/draw_poser.h"
 #include "engine/core/system.h"
 #include "engine/render/render_backend.h"
 
@@ -35,6 +36,10 @@ class RenderSystem : public System {
   void setBackend(RenderBackend& backend) { backend_ = &backend; }
   /// Of the last render step.
   const RenderStats& stats() const { return stats_; }
+  /// Asked for drawing poses around every frame's drawing (in the order added); it must outlive
+  /// its registration.
+  void addDrawPoser(DrawPoser& poser) { posers_.push_back(&poser); }
+  void removeDrawPoser(DrawPoser& poser) { std::erase(posers_, &poser); }
   /// The last drawn frame, as the backend can read it back.
   bool screenshot(Texture& out) { return backend_->readPixels(out); }
 
@@ -57,6 +62,7 @@ class RenderSystem : public System {
   std::vector<Camera*> cameras_;
   std::vector<Light*> lights_;
   std::vector<Queued> queue_;
+  std::vector<DrawPoser*> posers_;
   RenderStats stats_;
 };
 

@@ -51,9 +51,4 @@ bool SkinnedMeshRenderer::prepare(const Camera&, RenderItem& out) {
   return true;
 }
 
-void SkinnedMeshRenderer::visitRefs(RefVisitor& v) {
-  for (Ref<GameObject>& bone : bones) v(bone);
-  v(rootBone);
-}
-
 }  // namespace sh

@@ -22,7 +22,6 @@ class SkinnedMeshRenderer : public Renderer {
   /// Around the live bones (and the root bone) when there are any, else the mesh's own box.
   Bounds bounds() const override;
   bool prepare(const Camera& camera, RenderItem& out) override;
-  void visitRefs(RefVisitor& v) override;
 
  private:
   const Transform& anchor() const;

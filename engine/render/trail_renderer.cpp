@@ -39,9 +39,12 @@ bool TrailRenderer::prepare(const Camera& camera, RenderItem& out) {
   ribbon_.uvs.clear();
   ribbon_.triangles.clear();
   const float half = width * 0.5f;
+  // The head is where the object is drawn, which may be between the poses of two physics steps.
+  const glm::vec3 head = emitting ? transform().position() : points_.back().position;
+  auto at = [&](size_t i) { return i + 1 == n ? head : points_[i].position; };
   for (size_t i = 0; i < n; ++i) {
-    const glm::vec3 p = points_[i].position;
-    glm::vec3 along = points_[std::min(i + 1, n - 1)].position - points_[i == 0 ? 0 : i - 1].position;
+    const glm::vec3 p = at(i);
+    glm::vec3 along = at(std::min(i + 1, n - 1)) - at(i == 0 ? 0 : i - 1);
     glm::vec3 view = p - eye;
     glm::vec3 side = glm::cross(view, along);
     float len = glm::length(side);

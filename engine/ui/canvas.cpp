@@ -11,11 +11,17 @@ namespace sh {
 float Canvas::scaleFactor() const {
   const Screen& s = world().screen();
   if (referenceWidth <= 0.0f || referenceHeight <= 0.0f || s.width <= 0 || s.height <= 0) return 1.0f;
+  Scale& c = scale_;
+  if (c.width == s.width && c.height == s.height && c.referenceWidth == referenceWidth &&
+      c.referenceHeight == referenceHeight && c.match == matchWidthOrHeight)
+    return c.factor;
   // Blending in log space keeps a 2x wider and a 2x taller screen symmetric around the reference.
   const float byWidth = std::log(static_cast<float>(s.width) / referenceWidth);
   const float byHeight = std::log(static_cast<float>(s.height) / referenceHeight);
-  const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-  return std::exp(byWidth + (byHeight - byWidth) * match);
+  const float match = std::clamp(matchWidthOrHeight.get(), 0.0f, 1.0f);
+  c = {s.width, s.height, referenceWidth, referenceHeight, matchWidthOrHeight, 0.0f};
+  c.factor = std::exp(byWidth + (byHeight - byWidth) * match);
+  return c.factor;
 }
 
 glm::vec2 Canvas::size() const {
@@ -44,10 +50,14 @@ Canvas* Canvas::rootOf(const GameObject& object) {
 
 void collectRootCanvases(const World& world, std::vector<Canvas*>& out) {
   out.clear();
-  for (const auto& o : world.objects()) {
-    if (o->destroyRequested() || !o->activeInHierarchy()) continue;
-    Canvas* c = o->getComponent<Canvas>();
-    if (c && c->enabled() && c->isRootCanvas()) out.push_back(c);
+  const ComponentList& canvases = world.componentsOfType<Canvas>();
+  const GameObject* last = nullptr;
+  for (size_t i = 0; i < canvases.size(); ++i) {
+    auto* c = static_cast<Canvas*>(canvases[i]);
+    if (!c || &c->gameObject() == last) continue;  // only the object's first canvas counts
+    last = &c->gameObject();
+    if (last->destroyRequested() || !last->activeInHierarchy()) continue;
+    if (c->enabled() && c->isRootCanvas()) out.push_back(c);
   }
   // Insertion sort: stable, and unlike std::stable_sort it never allocates.
   for (size_t i = 1; i < out.size(); ++i)

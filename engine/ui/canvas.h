@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/ui/layout_field.h"
 
 namespace sh {
 
@@ -13,10 +14,10 @@ class World;
 // ascending sortingOrder; a canvas below another canvas is part of that one.
 class Canvas : public Component {
  public:
-  float referenceWidth = 1280.0f;
-  float referenceHeight = 720.0f;
+  LayoutField<float> referenceWidth = 1280.0f;
+  LayoutField<float> referenceHeight = 720.0f;
   /// 0 scales with the screen width, 1 with the height; in between blends them logarithmically.
-  float matchWidthOrHeight = 0.0f;
+  LayoutField<float> matchWidthOrHeight = 0.0f;
   int sortingOrder = 0;
 
   /// Pixels per canvas unit for the current screen.
@@ -28,6 +29,16 @@ class Canvas : public Component {
   bool isRootCanvas() const;
   /// The outermost canvas at or above `object`, or nullptr.
   static Canvas* rootOf(const GameObject& object);
+
+ private:
+  // The last scale worked out and what it was worked out from; the logarithms are not free.
+  struct Scale {
+    int width = -1, height = -1;
+    float referenceWidth = 0.0f, referenceHeight = 0.0f, match = 0.0f;
+    float factor = 1.0f;
+  };
+  mutable Scale scale_;
+  LayoutPresence presence_;
 };
 
 /// The enabled root canvases of active objects, bottom first: by sorting order, equal orders in

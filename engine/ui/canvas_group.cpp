@@ -10,7 +10,7 @@ template <class F>
 void forEachGroup(const GameObject& object, F&& f) {
   for (const GameObject* g = &object; g; g = g->transform().parentObject())
     for (const auto& c : g->components())
-      if (const auto* group = dynamic_cast<const CanvasGroup*>(c.get()); group && group->enabled()) f(*group);
+      if (const auto* group = c->as<CanvasGroup>(); group && group->enabled()) f(*group);
 }
 
 }  // namespace

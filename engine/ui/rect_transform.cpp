@@ -1,13 +1,25 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/common.hpp>
 #include <glm/mat4x4.hpp>
 
-#include "engine/core/game_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas.h"
 
 namespace sh {
+namespace {
+std::uint64_t gLayoutVersion = 1;
+}  // namespace
+
+std::uint64_t layoutVersion() {
+  return gLayoutVersion;
+}
+
+void layoutChanged() {
+  ++gLayoutVersion;
+}
 
 glm::vec2 RectTransform::anchoredPosition() const {
   sync();
@@ -33,7 +45,10 @@ void RectTransform::setSizeDelta(glm::vec2 v) {
   relayout([&] { sizeDelta_ = v; });
 }
 void RectTransform::setAnchoredPosition(glm::vec2 v) {
-  relayout([&] { anchoredPosition_ = v; });
+  sync();
+  anchoredPosition_ = v;
+  placementChanged_ = true;
+  sync();
 }
 
 void RectTransform::setLocalPosition(glm::vec3 local) {
@@ -48,21 +63,34 @@ void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
   relayout([&] { sizeDelta_[i] = size - spanned; });
 }
 
-RectTransform* RectTransform::parentRect() const {
-  GameObject* p = gameObject().transform().parentObject();
-  return p ? p->getComponent<RectTransform>() : nullptr;
+RectTransform::Stamp RectTransform::currentStamp() const {
+  const Screen& screen = world().screen();
+  return {layoutVersion(), Transform::hierarchyVersion(), screen.width, screen.height};
 }
 
-bool RectTransform::drivenByCanvas() const {
-  const Canvas* c = getComponent<Canvas>();
-  return c && c->isRootCanvas();
+void RectTransform::refreshLayout() const {
+  const Stamp now = currentStamp();
+  if (now == layoutStamp_) return;
+  GameObject* p = gameObject().transform().parentObject();
+  parentRect_ = p ? p->getComponent<RectTransform>() : nullptr;
+  const Canvas* canvas = getComponent<Canvas>();
+  drivenByCanvas_ = canvas && canvas->isRootCanvas();
+  const glm::vec2 parentSize = parentRect_ ? parentRect_->size() : glm::vec2(0.0f);
+  size_ = drivenByCanvas_ ? canvas->size() : parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+  anchorReference_ = parentRect_
+                         ? parentSize * (glm::mix(anchorMin_, anchorMax_, pivot_) - parentRect_->pivot_)
+                         : glm::vec2(0.0f);
+  layoutStamp_ = now;
+}
+
+RectTransform* RectTransform::parentRect() const {
+  refreshLayout();
+  return parentRect_;
 }
 
 glm::vec2 RectTransform::size() const {
-  if (drivenByCanvas()) return getComponent<Canvas>()->size();
-  const RectTransform* p = parentRect();
-  const glm::vec2 parentSize = p ? p->size() : glm::vec2(0.0f);
-  return parentSize * (anchorMax_ - anchorMin_) + sizeDelta_;
+  refreshLayout();
+  return size_;
 }
 
 Rect RectTransform::rect() const {
@@ -70,30 +98,31 @@ Rect RectTransform::rect() const {
   return Rect{-pivot_ * s, s};
 }
 
-glm::vec2 RectTransform::anchorReference() const {
-  const RectTransform* p = parentRect();
-  if (!p) return glm::vec2(0.0f);
-  const glm::vec2 anchor = glm::mix(anchorMin_, anchorMax_, pivot_);
-  return p->size() * (anchor - p->pivot_);
-}
-
 void RectTransform::sync() const {
-  if (drivenByCanvas()) return;  // the screen places a root canvas, not its Transform
+  refreshLayout();
+  if (drivenByCanvas_) return;  // the screen places a root canvas, not its Transform
   Transform& t = transform();
   GameObject* parent = t.parentObject();
   const bool reparented =
       synced_ && (syncedParent_.get() != parent || syncedHadParent_ != (parent != nullptr));
-  const glm::vec2 ref = anchorReference();
-  if (reparented || t.localPosition != syncedLocal_)
-    anchoredPosition_ = glm::vec2(t.localPosition.x, t.localPosition.y) - ref;
-  t.localPosition.x = ref.x + anchoredPosition_.x;
-  t.localPosition.y = ref.y + anchoredPosition_.y;
-  syncedLocal_ = t.localPosition;
+  glm::vec3 local = t.localPosition;
+  // Untouched since it was last written: writing it again would change nothing.
+  if (synced_ && !reparented && !placementChanged_ && syncedStamp_ == layoutStamp_ &&
+      std::memcmp(&local, &syncedLocal_, sizeof local) == 0)
+    return;
+  const glm::vec2 ref = anchorReference_;
+  if (reparented || local != syncedLocal_) anchoredPosition_ = glm::vec2(local.x, local.y) - ref;
+  local.x = ref.x + anchoredPosition_.x;
+  local.y = ref.y + anchoredPosition_.y;
+  t.localPosition = local;
+  syncedLocal_ = local;
   if (reparented || !synced_) {
     syncedParent_ = Ref<GameObject>(parent);
     syncedHadParent_ = parent != nullptr;
   }
   synced_ = true;
+  syncedStamp_ = layoutStamp_;
+  placementChanged_ = false;
 }
 
 Rect RectTransform::screenRect() const {

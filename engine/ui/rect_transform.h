@@ -1,9 +1,11 @@
 #pragma once
+#include <cstring>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/ui/layout_field.h"
 #include "engine/ui/rect.h"
 
 namespace sh {
@@ -22,6 +24,9 @@ class Canvas;
 // local position or the parent has changed behind this component's back, it is adopted and the
 // anchored position is derived from it. The two are reconciled whenever this component is used and
 // every frame by the UiSystem, so the local position is the pivot relative to the parent's pivot.
+//
+// Sizes and reference points are worked out once and kept until the layout version, the hierarchy
+// or the screen changes; reconciling a rectangle that nothing has touched costs a few comparisons.
 class RectTransform : public Component {
  public:
   enum class Axis { Horizontal, Vertical };
@@ -59,30 +64,49 @@ class RectTransform : public Component {
   /// Brings the anchored position and the Transform in step (see the class comment).
   void sync() const;
 
-  void visitRefs(RefVisitor& v) override { v(syncedParent_); }
-
  private:
+  // What a cached layout was worked out from.
+  struct Stamp {
+    std::uint64_t layout = 0;
+    std::uint64_t hierarchy = 0;
+    int screenWidth = -1;
+    int screenHeight = -1;
+    bool operator==(const Stamp&) const = default;
+  };
   template <class F>
   void relayout(F&& change) {
     sync();
+    const glm::vec2 before[4] = {anchorMin_, anchorMax_, pivot_, sizeDelta_};
     change();
+    const glm::vec2 after[4] = {anchorMin_, anchorMax_, pivot_, sizeDelta_};
+    if (std::memcmp(before, after, sizeof before) != 0) layoutChanged();
     sync();
   }
-  /// Where the pivot sits, relative to the parent's pivot, at anchored position zero.
-  glm::vec2 anchorReference() const;
-  bool drivenByCanvas() const;
+  Stamp currentStamp() const;
+  /// Fills the layout cache below unless it is current.
+  void refreshLayout() const;
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};
   glm::vec2 pivot_{0.5f};
   glm::vec2 sizeDelta_{100.0f};
   mutable glm::vec2 anchoredPosition_{0.0f};
+  mutable bool placementChanged_ = false;  // the anchored position was set since the last sync
+
+  mutable Stamp layoutStamp_;
+  mutable RectTransform* parentRect_ = nullptr;
+  mutable bool drivenByCanvas_ = false;
+  mutable glm::vec2 size_{0.0f};
+  /// Where the pivot sits, relative to the parent's pivot, at anchored position zero.
+  mutable glm::vec2 anchorReference_{0.0f};
+  LayoutPresence presence_;
 
   // What the Transform looked like when this component last wrote it.
   mutable glm::vec3 syncedLocal_{0.0f};
   mutable Ref<GameObject> syncedParent_;
   mutable bool syncedHadParent_ = false;
   mutable bool synced_ = false;
+  mutable Stamp syncedStamp_;
 };
 
 /// The centre of `rect` on the screen, in pixels: where a finger presses it.

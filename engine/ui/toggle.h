@@ -20,7 +20,6 @@ class Toggle : public Selectable {
 
   void click() override { setIsOn(!isOn_); }
   void start() override { showState(); }
-  void visitRefs(RefVisitor& v) override { v(graphic); }
 
  private:
   void showState();

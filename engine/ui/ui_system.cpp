@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
 
@@ -34,9 +35,15 @@ void UiSystem::setSelected(Selectable* selectable) {
 }
 
 void UiSystem::syncLayout() {
-  for (const auto& o : world_.objects())
-    if (!o->destroyRequested())
-      if (const RectTransform* rt = o->getComponent<RectTransform>()) rt->sync();
+  // The first RectTransform of each object, active or not.
+  const ComponentList& rects = world_.componentsOfType<RectTransform>();
+  const GameObject* last = nullptr;
+  for (size_t i = 0; i < rects.size(); ++i) {
+    const Component* c = rects[i];
+    if (!c || &c->gameObject() == last) continue;
+    last = &c->gameObject();
+    if (!last->destroyRequested()) static_cast<const RectTransform*>(c)->sync();
+  }
 }
 
 Graphic* UiSystem::hitTest(glm::vec2 point) {
@@ -51,14 +58,18 @@ Graphic* UiSystem::hitTest(glm::vec2 point) {
 void UiSystem::hitTree(GameObject& object, glm::vec2 point, Graphic*& top) {
   if (!object.activeSelf() || object.destroyRequested()) return;
   for (const auto& c : object.components())
-    if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get()); g && g->enabled() && !g->blocksRaycasts)
-      return;
+    if (const auto* g = c->as<CanvasGroup>(); g && g->enabled() && !g->blocksRaycasts) return;
   for (const auto& c : object.components()) {
-    auto* g = dynamic_cast<Graphic*>(c.get());
+    auto* g = c->as<Graphic>();
     if (!g || !g->raycastTarget || !g->isActiveAndEnabled()) continue;
     const RectTransform* rt = g->rectTransform();
     if (rt && rt->screenRect().contains(point)) top = g;
   }
+  // What a mask clips away cannot be touched either.
+  if (const auto* mask = object.getComponent<RectMask>(); mask && mask->enabled())
+    if (const RectTransform* rt = object.getComponent<RectTransform>();
+        rt && !rt->screenRect().contains(point))
+      return;
   for (GameObject* child : object.transform().children()) hitTree(*child, point, top);
 }
 
@@ -66,7 +77,7 @@ Selectable* UiSystem::handlerOf(Graphic* hit) {
   if (!hit) return nullptr;
   for (GameObject* g = &hit->gameObject(); g; g = g->transform().parentObject())
     for (const auto& c : g->components())
-      if (auto* s = dynamic_cast<Selectable*>(c.get()); s && s->isActiveAndEnabled()) return s;
+      if (auto* s = c->as<Selectable>(); s && s->isActiveAndEnabled()) return s;
   return nullptr;
 }
 
@@ -115,6 +126,7 @@ void UiSystem::press(Graphic* hit) {
     for (GameObject* g = &hit->gameObject(); g; g = g->transform().parentObject())
       deliver(*g, [](Component& c) { c.onPointerDown(); });
   Selectable* target = handlerOf(hit);
+  if (target) world_.input().takePress();
   if (target && !target->isInteractable()) target = nullptr;
   pressed_ = Ref<Selectable>(target);
   setSelected(target);

@@ -22,7 +22,9 @@ class World;
 // and off them; a press gives them onPointerDown and goes to the nearest widget at or above the
 // top-most graphic under the pointer. If that widget is not interactable the press is swallowed:
 // it never reaches a widget below. A press and release over the same widget is a click. The raw
-// pointer stays visible to the game through world.input().
+// pointer stays visible to the game through world.input(); a press that went to a widget, taken
+// or swallowed, is marked there as the UI's (Input::pressTakenByUi), so taps on the scene skip it.
+// Graphics under a RectMask take the pointer only inside the mask's rectangle.
 class UiSystem : public System {
  public:
   explicit UiSystem(World& world);

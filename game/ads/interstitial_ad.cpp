@@ -34,6 +34,22 @@ void InterstitialAd::start() {
   setShown(mask, false);
 }
 
+void InterstitialAd::update() {
+  // The load is asked for by the shot director; an ad network that never answers must not keep
+  // the player in the finished match.
+  if (!watchingLoad_ && myInterAdObject && myInterAdObject->awaitingAnswer()) {
+    watchingLoad_ = true;
+    startRoutine(GiveUpOnTheLoad());
+  }
+}
+
+Routine InterstitialAd::GiveUpOnTheLoad() {
+  co_await wait::realSeconds(kLoadTimeoutSeconds);
+  if (!myInterAdObject || !myInterAdObject->awaitingAnswer()) co_return;
+  InterstitialFailedToLoad();
+  gaveUp_ = true;
+}
+
 void InterstitialAd::onDestroy() {
   Log::info("InterstitialAd destroyed.");
 }
@@ -47,11 +63,13 @@ void InterstitialAd::onApplicationPause(bool isPaused) {
 }
 
 void InterstitialAd::InterstitialLoadedOK() {
+  if (gaveUp_) return;  // too late: the way on is already open
   Log::info("Interstitial Loaded OK.");
   InterstitialStart();
 }
 
 void InterstitialAd::InterstitialFailedToLoad() {
+  if (gaveUp_) return;
   Log::info("Interstitial Failed To Load.");
   setShown(mask, false);
   setShown(afterMatchNextButton, true);

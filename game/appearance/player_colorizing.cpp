@@ -80,10 +80,4 @@ void PlayerColorizing::start() {
   }
 }
 
-void PlayerColorizing::visitRefs(RefVisitor& v) {
-  v(playerBase);
-  v(shirtNumber);
-  v(persistent);
-}
-
 }  // namespace sh

@@ -18,7 +18,6 @@ class PlayerColorizing : public Component {
   std::string whoAmI;
 
   void start() override;
-  void visitRefs(RefVisitor& v) override;
 };
 
 }  // namespace sh

@@ -39,9 +39,4 @@ void Handedness::apply(bool left) {
   if (toggleText) toggleText->text = left ? "LEFT-HANDED: ON" : "LEFT-HANDED: OFF";
 }
 
-void Handedness::visitRefs(RefVisitor& v) {
-  for (Ref<RectTransform>& rt : mirrored) v(rt);
-  v(toggleText);
-}
-
 }  // namespace sh

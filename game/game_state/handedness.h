@@ -22,7 +22,6 @@ class Handedness : public Component {
   /// Bound to the options panel's control: flips the choice, stores and flushes it.
   void ToggleLeftHanded();
   void apply(bool left);
-  void visitRefs(RefVisitor& v) override;
 
  private:
   struct Placement {

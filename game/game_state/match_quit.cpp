@@ -20,8 +20,4 @@ void MatchQuit::QuitMatch() {
   m->backToMenu();
 }
 
-void MatchQuit::visitRefs(RefVisitor& v) {
-  v(quitButton);
-}
-
 }  // namespace sh

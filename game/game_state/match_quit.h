@@ -12,7 +12,6 @@ class MatchQuit : public Component {
 
   void onEnable() override;
   void QuitMatch();
-  void visitRefs(RefVisitor& v) override;
 };
 
 }  // namespace sh

@@ -3,11 +3,16 @@
 #include "engine/ui/button.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/game_state/scene_names.h"
-#include "game/game_state/shirt_numbers.h"
 
 namespace sh {
 
 void PauseManagerPersistent::OnSceneLoaded(const SceneInfo& scene, LoadSceneMode) {
+  // The how-to-play panel belongs to the penalty that opened it: left open it would stand over
+  // the next screens and take their taps. Its pause ends with it.
+  if (howToPlayPanel && howToPlayPanel->activeSelf()) {
+    setShown(howToPlayPanel, false);
+    world().time().timeScale = 1.0f;
+  }
   setShown(nextButton, false);
   setShown(backButton, false);
   setShown(shopButton, false);
@@ -17,21 +22,12 @@ void PauseManagerPersistent::OnSceneLoaded(const SceneInfo& scene, LoadSceneMode
 
   const std::string& name = scene.name;
   if (name == kTeamSelectionScene) {
-    opponentTeamIndex = 0;
-    gameLevel = 0;
+    startCup();
     setShown(backButton, true);
   } else if (name == kMatchIntroScene) {
     setShown(backButton, true);
     setShown(nextButton, true);
-    shotNum = 0;
-    ourGoals = 0;
-    opponentGoals = 0;
-    consecutiveSaves = 0;
-    matchTally = {};
-    replays.clear();
-    ShirtNumbers numbers = shuffleShirtNumbers(world().random());
-    ourTeamShooters.assign(numbers.ours.begin(), numbers.ours.end());
-    oppTeamShooters.assign(numbers.theirs.begin(), numbers.theirs.end());
+    startMatch(world().random());
   } else if (name == kMainMenuScene) {
     changeOtherCanvases(true);
     if (shopButton)
@@ -49,11 +45,11 @@ void PauseManagerPersistent::NextScene() {
   const SceneInfo& active = world().activeScene();
   if (active.name == kTeamSelectionScene) initiateCup();
   if (active.name == kMatchResultScene) {
-    if (ourGoals < opponentGoals || gameLevel >= levelsNum - 1) {
-      world().loadScene(kMainMenuScene);
-    } else {
+    if (cupGoesOn()) {
       ++gameLevel;
       world().loadScene(kMatchIntroScene);
+    } else {
+      world().loadScene(kMainMenuScene);
     }
     return;
   }

@@ -1,90 +1,30 @@
 #pragma once
-#include <cstdint>
-#include <glm/vec2.hpp>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "engine/core/assets.h"
 #include "engine/core/world.h"
+#include "game/game_state/audio_registry.h"
+#include "game/game_state/game_record.h"
 #include "game/game_state/generic_singleton_class.h"
-#include "game/game_state/match_tally.h"
-#include "game/game_state/play_stats.h"
-#include "game/game_state/team_table.h"
-#include "game/match/replay_store.h"
+#include "game/game_state/overlay_wiring.h"
+#include "services/consent/consent_link.h"
 
 namespace sh {
 
-class AudioSource;
-class Text;
-
-// The one manager that lives for the whole run: the game record, the team table, statistics and
-// preferences, the order of the screens, the cup draw, unlocking, sound, pause and the overlay.
-class PauseManagerPersistent : public GenericSingletonClass<PauseManagerPersistent> {
+// The one manager that lives for the whole run. Its state is in plain parts that can be used
+// alone: the game record, the audio registry and the overlay's wiring; the manager adds what needs
+// the running world: the order of the screens, the cup draw, unlocking, sound, pause and start-up.
+class PauseManagerPersistent : public GenericSingletonClass<PauseManagerPersistent>,
+                               public GameRecord,
+                               public AudioRegistry,
+                               public OverlayWiring {
  public:
   static constexpr const char* kObjectName = "PauseManagerPersistent";
   static constexpr const char* ADS_PERSONALIZATION_CONSENT = "Ads";
 
-  // The statistics file's record.
-  struct SaveData {
-    std::vector<int32_t> savedPlayStats;
-  };
-
-  // Overlay wiring (scene).
-  std::vector<Ref<GameObject>> otherCanvases;
-  Ref<GameObject> nextButton;
-  Ref<GameObject> backButton;
-  Ref<GameObject> pauseButton;
-  Ref<GameObject> shopButton;
-  Ref<GameObject> optionsMenu;
-  Ref<GameObject> rUSureMenu;
-  Ref<GameObject> howToPlayPanel;
-  Ref<GameObject> shopPanel;
-  Ref<GameObject> GDPRConsentCanvas;
-  Ref<GameObject> GDPRCloseButton;
+  /// Settings: the links the consent dialog shows.
+  ConsentLinks consentLinks;
+  /// Last orientation recorded by the manager's own orientation watch.
   std::string orientation;
-
-  // Team table and game state.
-  std::shared_ptr<const TextAsset> teamsFile;
-  TeamTable teamsArr;
-  int32_t myGloveIndex = 0;
-  int32_t myCoins = 0;
-  int32_t myTeamIndex = -1;
-  int32_t opponentTeamIndex = 0;
-  int32_t gameLevel = 0;
-  int32_t levelsNum = 5;
-  int32_t shotNum = 0;
-  int32_t ourGoals = 0;
-  int32_t opponentGoals = 0;
-  int32_t consecutiveSaves = 0;
-  int32_t prizePerSaveBasic = 10;
-  std::vector<int32_t> shotsList;
-  bool tutorialShown = false;
-  bool hideShotIndicator = false;
-  /// The current match's saves, catches, credits and dive reads (reset when "Match Intro" loads).
-  MatchTally matchTally;
-  /// The current match's penalties as recorded for watching again (cleared with the tally).
-  ReplayStore replays;
-
- private:
-  std::vector<int32_t> possibleOpponents;
-  std::vector<glm::vec2> theCup;
-  std::vector<glm::vec2> sortedCup;
-
- public:
-  std::vector<int32_t> finalOpponentsIndexes;
-  bool soundStatus = true;
-  Ref<AudioSource> soundtrack;
-  std::vector<Ref<AudioSource>> allAudioSources;
-  Ref<Text> soundStatusText;
-  int32_t playStatsDimension = static_cast<int32_t>(kPlayStatsDimension);
-  std::vector<int32_t> playStats = std::vector<int32_t>(kPlayStatsDimension, 0);
-  std::vector<int32_t> newUnlockedTeams;
-  std::vector<int32_t> ourTeamShooters;
-  std::vector<int32_t> oppTeamShooters;
-  Ref<GameObject> stadiumMenu;
-  std::string interOrRewarded;
-  std::string glovesStatus = "10000000000000000000";
 
   // Team table, statistics file and preferences.
   void loadTeams();
@@ -104,10 +44,9 @@ class PauseManagerPersistent : public GenericSingletonClass<PauseManagerPersiste
   void BackButtonEnable(bool newStatus);
   void ActivateShopButton(bool setit);
 
-  // Cup draw and unlocking.
+  // Cup draw (unlocking, checkUnlockedTeams, comes with the record).
   void initiateCup();
   void opponentPick();
-  void checkUnlockedTeams();
 
   // Sound, pause and options.
   void checkSound(bool soundSwitch);
@@ -135,9 +74,6 @@ class PauseManagerPersistent : public GenericSingletonClass<PauseManagerPersiste
  private:
   void OnSceneLoaded(const SceneInfo& scene, LoadSceneMode mode);
   Routine CheckForChange();
-  void collectAudioSources();
-  void setPauseButtonSprite(const char* path);
-  static void setShown(const Ref<GameObject>& object, bool shown);
 
   bool startedUp_ = false;
   bool teamTableRefused_ = false;

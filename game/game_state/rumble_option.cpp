@@ -27,8 +27,4 @@ void RumbleOption::show() {
   toggleText->text = wanted() ? "RUMBLE: ON" : "RUMBLE: OFF";
 }
 
-void RumbleOption::visitRefs(RefVisitor& v) {
-  v(toggleText);
-}
-
 }  // namespace sh

@@ -15,7 +15,6 @@ class RumbleOption : public Component {
   void onEnable() override;
   /// Bound to the options panel's control: flips the stored choice and flushes it.
   void ToggleRumble();
-  void visitRefs(RefVisitor& v) override;
 
   /// Whether a save should pulse the controller now.
   static bool wanted();

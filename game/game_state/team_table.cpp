@@ -91,8 +91,14 @@ std::optional<TeamTableProblem> checkRow(const TeamRow& row, size_t rowIndex) {
 }  // namespace
 
 TeamTable splitTeamTable(std::string_view text) {
+  // Editors add both: a byte-order mark would become part of the first team's name, and a final line
+  // feed an empty last row.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::vector<std::string> lines = splitAt(text, '\n');
+  if (lines.size() > 1 && lines.back().empty()) lines.pop_back();
   TeamTable table;
-  for (const std::string& line : splitAt(text, '\n')) table.push_back(splitAt(line, ','));
+  for (const std::string& line : lines) table.push_back(splitAt(line, ','));
   return table;
 }
 

@@ -25,7 +25,8 @@ inline constexpr int kTeamColumns = 13;
 // Statistics from cups won to matches won can unlock a team; they are the ones with requirement texts.
 inline constexpr int kTeamUnlockStatCount = static_cast<int>(PlayStat::MatchesWon) + 1;
 
-// Rows at every '\n', columns at every ',', empty pieces kept, nothing trimmed.
+// Rows at every '\n', columns at every ',', empty pieces kept, nothing trimmed; but a leading UTF-8
+// byte-order mark is dropped, and so is the one empty piece after a line feed that ends the text.
 TeamTable splitTeamTable(std::string_view text);
 
 // A decimal integer with optional sign and surrounding white space ('\r' included); nullopt for

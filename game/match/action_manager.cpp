@@ -26,6 +26,7 @@
 #include "game/match/display_glove.h"
 #include "game/match/fade.h"
 #include "game/match/match_layout.h"
+#include "game/match/penalty_rules.h"
 #include "services/ads/ad_units.h"
 
 namespace sh {
@@ -55,8 +56,7 @@ void ActionManager::start() {
   GameObject* shooter = world().find("Shooter");
   shooterAnimator = shooter ? shooter->getComponentInChildren<Animator>() : nullptr;
 
-  // A streak that scored last shot starts again; one or two saves carry over.
-  if (record.consecutiveSaves > 2) record.consecutiveSaves = 0;
+  record.consecutiveSaves = penalty::streakAtShotStart(record.consecutiveSaves);
   record.StopAllAudio();
   displayBasics();
   if (crowd && !crowd->isPlaying()) crowd->play();
@@ -70,16 +70,11 @@ void ActionManager::start() {
   if (!record.tutorialShown && record.shotNum <= 1) record.showHowToPlay();
 
   const int blockLength = static_cast<int>(startNumOfShots);
-  const bool blockStarts = blockLength > 0 && record.shotNum % blockLength == 0;
-  if (blockStarts) record.shotsList.clear();
-
-  if (record.shotNum == 0) {
-    setText(shotAnnouncement, "GET READY");
-  } else {
-    setText(shotAnnouncement,
-            blockStarts && record.ourGoals == record.opponentGoals ? "FIRST TO SCORE, WINS!" : "");
-    setText(shotAnnouncementSubtitle, "");
-  }
+  if (penalty::startsBlock(record.shotNum, blockLength)) record.shotsList.clear();
+  const penalty::Announcement announcement =
+      penalty::announcementAtSetUp(record.shotNum, blockLength, record.ourGoals, record.opponentGoals);
+  setText(shotAnnouncement, announcement.text);
+  if (announcement.clearSubtitle) setText(shotAnnouncementSubtitle, "");
 
   play(audienceBoo);
   startRoutine(HideTheAnnouncement(2.0f));
@@ -98,13 +93,14 @@ void ActionManager::displayBasics() {
   setText(credits, "CREDITS: " + std::to_string(record.myCoins));
 
   GameObject* radial = world().find("RadialIndicator");
-  if (startNumOfShots > static_cast<float>(record.shotNum)) {
-    const int left = static_cast<int>(startNumOfShots) - record.shotNum - (outcomeCounted_ ? 1 : 0);
-    setText(shotsLeft, std::to_string(left));
+  const penalty::ShotsLeftGauge left = penalty::shotsLeftGauge(record.shotNum, startNumOfShots, outcomeCounted_);
+  if (left.regular) {
+    setText(shotsLeft, std::to_string(left.left));
     if (Image* gauge = loadingBar ? loadingBar->getComponent<Image>() : nullptr) {
-      gauge->fillAmount = static_cast<float>(left) / startNumOfShots;
-      if (left <= 4) gauge->color = MyColorTable::GetColor("orange");
-      if (left <= 1) gauge->color = {1.0f, 0.0f, 0.0f, 1.0f};
+      gauge->fillAmount = left.fill;
+      if (left.colour == penalty::ShotsLeftGauge::Colour::Orange)
+        gauge->color = MyColorTable::GetColor("orange");
+      if (left.colour == penalty::ShotsLeftGauge::Colour::Red) gauge->color = {1.0f, 0.0f, 0.0f, 1.0f};
     }
   } else {
     setText(shotsLeft, "");
@@ -176,37 +172,6 @@ void ActionManager::MatchEnded() {
   PauseManagerPersistent& record = persistent ? *persistent : *PauseManagerPersistent::Instance();
   record.shotNum += 1;
   record.NextScene();
-}
-
-void ActionManager::visitRefs(RefVisitor& v) {
-  v(howToShootText);
-  v(howToSaveText);
-  v(shotAnnouncement);
-  v(shotAnnouncementSubtitle);
-  v(team1Name);
-  v(team2Name);
-  v(displayResult);
-  v(shotsLeft);
-  v(credits);
-  v(crowd);
-  v(ballKick);
-  v(netSwoosh);
-  v(crowdGoal);
-  v(audienceBoo);
-  v(endWhistle);
-  v(audienceFinalApplause);
-  v(persistent);
-  v(shooterAnimator);
-  v(mainCamera);
-  v(targetCamera);
-  v(virtualCamera);
-  v(objToFollowByCamera);
-  v(theBall);
-  v(otherPlayer);
-  for (Ref<GameObject>& glove : displayGloves) v(glove);
-  v(loadingBar);
-  v(displayBackground);
-  v(myInterstitialAd);
 }
 
 }  // namespace sh

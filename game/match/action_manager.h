@@ -62,7 +62,11 @@ class ActionManager : public Component {
   Routine ScoredOrMissed(float time);
   void nextShot();
   void MatchEnded();
-  void visitRefs(RefVisitor& v) override;
+  /// The kick: the announcement now belongs to the outcome, whose sequences run on `ball` so that
+  /// they end with the ball's scene.
+  void ballWasKicked(Component& ball);
+  /// The taker's goal: the opponent scores, the streak breaks and the shot counts as a goal.
+  void takerScored();
 
  private:
   Routine CheckForChange();

@@ -18,18 +18,12 @@
 #include "game/match/ball.h"
 #include "game/match/display_glove.h"
 #include "game/match/fade.h"
+#include "game/match/penalty_rules.h"
 #include "game/match/shot_indicator.h"
 #include "services/ads/ad_units.h"
 
 namespace sh {
 namespace {
-
-// Later rounds, catches and hard mode pay more; computed in float and truncated like the
-// credits have always been.
-int saveReward(int level, int multiplier, int prizePerSaveBasic) {
-  return static_cast<int>((1.0f + 0.5f * static_cast<float>(level)) * static_cast<float>(multiplier) *
-                          static_cast<float>(prizePerSaveBasic));
-}
 
 void flash(const Ref<Text>& label) {
   if (!label) return;
@@ -37,6 +31,25 @@ void flash(const Ref<Text>& label) {
 }
 
 }  // namespace
+
+void ActionManager::ballWasKicked(Component& ball) {
+  ballKicked = true;
+  if (shotAnnouncement) shotAnnouncement->text.clear();
+  ball.startRoutine(ShooterReaction(1.0f));
+  ball.startRoutine(ScoredOrMissed(2.0f));
+}
+
+void ActionManager::takerScored() {
+  PauseManagerPersistent& record = persistent ? *persistent : *PauseManagerPersistent::Instance();
+  record.opponentGoals += 1;
+  if (crowdGoal) {
+    crowdGoal->volume = 1.0f;
+    crowdGoal->play();
+  }
+  record.consecutiveSaves = 0;
+  if (shotAnnouncement) shotAnnouncement->text = "GOAL!";
+  goalScoredInThisShot = true;
+}
 
 Routine ActionManager::ShooterReaction(float time) {
   co_await wait::seconds(time);
@@ -62,28 +75,21 @@ Routine ActionManager::ScoredOrMissed(float time) {
     MissedThisShot = true;
     record.shotsList.push_back(0);
     Ball* ball = theBall ? theBall->getComponent<Ball>() : nullptr;
-    int multiplier = 1;
-    if (ball && ball->caught) {
-      if (shotAnnouncement) shotAnnouncement->text = "EXTRA SAVE!";
-      record.consecutiveSaves += 1;
-      multiplier = 2;
-    } else if (shotAnnouncement) {
-      shotAnnouncement->text = "SAVE!";
-    }
-    if (record.hideShotIndicator) multiplier *= 2;
-    const int reward = saveReward(record.gameLevel, multiplier, record.prizePerSaveBasic);
-    record.myCoins += reward;
+    const penalty::SaveCount save =
+        penalty::countSave(record.consecutiveSaves, ball && ball->caught, record.hideShotIndicator,
+                           record.gameLevel, record.prizePerSaveBasic);
+    if (shotAnnouncement) shotAnnouncement->text = save.announcement;
+    record.myCoins += save.reward;
     record.matchTally.saves += 1;
     if (ball && ball->caught) record.matchTally.catches += 1;
-    record.matchTally.creditsEarned += reward;
+    record.matchTally.creditsEarned += save.reward;
     writePref(pref_keys::kMyCoins, record.myCoins);
     AppEnv::prefs().save();
     flash(credits);
     countStat(record.playStats, PlayStat::SavesMade);
-    record.consecutiveSaves += 1;
+    record.consecutiveSaves = save.consecutiveSaves;
 
-    if (record.consecutiveSaves > 2) {
-      if (shotAnnouncement) shotAnnouncement->text += "\n! YOU SCORED !";
+    if (save.streakGoal) {
       record.ourGoals += 1;
       countStat(record.playStats, PlayStat::GoalsScored);
       goalScoredInThisShot = true;
@@ -105,7 +111,7 @@ Routine ActionManager::ScoredOrMissed(float time) {
   Log::info("****Racunanje indeksa indikatora kojeg treba apdejtovati****");
   const int n = record.shotNum;
   const int blockLength = static_cast<int>(startNumOfShots);
-  const int k = n % blockLength;
+  const int k = penalty::lampIndex(n, blockLength);
   Log::info("Izracunati indikator: " + std::to_string(k));
   GameObject* lampObject = world().find("ShotNode" + std::to_string(k));
   if (ShotIndicator* lamp = lampObject ? lampObject->getComponent<ShotIndicator>() : nullptr) {
@@ -116,9 +122,7 @@ Routine ActionManager::ScoredOrMissed(float time) {
     Log::error("No result lamp \"ShotNode" + std::to_string(k) + "\"");
   }
 
-  const bool over = (n >= blockLength && goalScoredInThisShot) ||
-                    (n == blockLength - 1 && record.ourGoals != record.opponentGoals);
-  if (!over) {
+  if (!penalty::isMatchOver(n, blockLength, goalScoredInThisShot, record.ourGoals, record.opponentGoals)) {
     co_await wait::seconds(time);
     Log::info("Go to the next shot, increase shot number");
     nextShot();

@@ -10,9 +10,9 @@
 #include "engine/physics/collision.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/trail_renderer.h"
-#include "engine/ui/text.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/match/action_manager.h"
+#include "game/match/penalty_rules.h"
 
 namespace sh {
 
@@ -35,7 +35,7 @@ void moveKeepingHeight(const Ref<GameObject>& object, float x, float z) {
 void Ball::start() {
   caught = false;
   PauseManagerPersistent& record = *PauseManagerPersistent::Instance();
-  kickStrength = 8.0f + 1.1f * static_cast<float>(record.gameLevel);
+  kickStrength = penalty::kickStrength(record.gameLevel);
 
   ballRb = getComponent<Rigidbody>();
   const auto zones = world().findGameObjectsWithTag("GoalScoredZone");
@@ -53,16 +53,16 @@ void Ball::start() {
 
   if (auto* trail = gameObject().getComponentInChildren<TrailRenderer>(true)) trail->setEnabled(true);
 
-  moveKeepingHeight(shooter, spot.x - 1.5f, spot.z - 3.0f);
-  moveKeepingHeight(defender1, spot.x + 4.0f, spot.z + 3.0f);
-  moveKeepingHeight(defender2, spot.x - 4.0f, spot.z + 3.0f);
+  const penalty::Placement around = penalty::placeAroundSpot(spot.x, spot.z);
+  moveKeepingHeight(shooter, around.takerX, around.takerZ);
+  moveKeepingHeight(defender1, around.defender1X, around.defender1Z);
+  moveKeepingHeight(defender2, around.defender2X, around.defender2Z);
 }
 
 void Ball::update() {
   if (!ballRb || !ActionManager) return;
-  // A ball coming back towards the pitch (off the keeper, the bar or a wall) sounds once.
-  if (ballRb->velocity().z < 0.0f && !ActionManager->goalScoredInThisShot && !missedSoundPlayed &&
-      ActionManager->ballKicked) {
+  if (penalty::soundsRebound(ballRb->velocity().z, ActionManager->goalScoredInThisShot, missedSoundPlayed,
+                             ActionManager->ballKicked)) {
     Log::info("Odbitak");
     missedSoundPlayed = true;
     play(missedAudio);
@@ -77,29 +77,18 @@ void Ball::KickTheBall() {
   if (targetTransform && ballRb) {
     const glm::vec3 t = targetTransform->transform().position();
     const glm::vec3 b = transform().position();
-    // Overshoot sideways by a tenth of the aim's distance from the centre line, and lift the shot.
-    const glm::vec3 v(t.x - b.x + 0.1f * t.x, t.y - b.y + 1.1f, t.z - b.z);
-    ballRb->addForce(glm::normalize(v) * kickStrength, ForceMode::Impulse);
+    ballRb->addForce(glm::normalize(penalty::kickDirection(t, b)) * kickStrength, ForceMode::Impulse);
   }
 
-  if (!ActionManager) return;
-  ActionManager->ballKicked = true;
-  if (ActionManager->shotAnnouncement) ActionManager->shotAnnouncement->text.clear();
-  startRoutine(ActionManager->ShooterReaction(1.0f));
-  startRoutine(ActionManager->ScoredOrMissed(2.0f));
+  if (ActionManager) ActionManager->ballWasKicked(*this);
 }
 
 void Ball::onTriggerEnter(Collider& other) {
   GameObject& zone = other.gameObject();
   if (ActionManager) {
-    if (zone.compareTag("GoalScoredZone") && !ActionManager->MissedThisShot) {
+    if (zone.compareTag("GoalScoredZone") && penalty::goalCounts(ActionManager->MissedThisShot)) {
       Log::info("GOL!");
-      PauseManagerPersistent& record = *PauseManagerPersistent::Instance();
-      record.opponentGoals += 1;
-      play(ActionManager->crowdGoal, 1.0f);
-      record.consecutiveSaves = 0;
-      if (ActionManager->shotAnnouncement) ActionManager->shotAnnouncement->text = "GOAL!";
-      ActionManager->goalScoredInThisShot = true;
+      ActionManager->takerScored();
       // Off for the rest of the shot, so that a ball lingering in the mouth counts once.
       other.setEnabled(false);
     } else if (zone.compareTag("Net")) {
@@ -131,16 +120,24 @@ void Ball::onCollisionEnter(const Collision& collision) {
   const std::string& tag = collision.gameObject->tag;
   for (size_t i = 0; i < collision.contacts.size(); ++i) {
     Log::info(tag);
-    if (tag == "goalBar") {
-      play(contactWithBarsAudio);
-    } else if (tag == "Glove") {
-      play(contactWithGoalieAudio, 1.0f);
-    } else if (tag == "Net") {
-      if (ballRb) ballRb->setVelocity(glm::vec3(0.0f));
-    } else if (tag == "Wall") {
-      if (ballRb) ballRb->setVelocity(glm::vec3(0.0f, 0.0f, -0.1f));
-    } else if (tag == "Floor") {
-      play(contactWithGoalieAudio, 0.3f);
+    switch (penalty::contactEffect(tag)) {
+      case penalty::ContactEffect::BarSound:
+        play(contactWithBarsAudio);
+        break;
+      case penalty::ContactEffect::GloveSound:
+        play(contactWithGoalieAudio, 1.0f);
+        break;
+      case penalty::ContactEffect::StopDead:
+        if (ballRb) ballRb->setVelocity(glm::vec3(0.0f));
+        break;
+      case penalty::ContactEffect::DriftBack:
+        if (ballRb) ballRb->setVelocity(glm::vec3(0.0f, 0.0f, -0.1f));
+        break;
+      case penalty::ContactEffect::FloorSound:
+        play(contactWithGoalieAudio, 0.3f);
+        break;
+      case penalty::ContactEffect::None:
+        break;
     }
   }
 }

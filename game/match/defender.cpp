@@ -54,14 +54,4 @@ void Defender::update() {
   }
 }
 
-void Defender::visitRefs(RefVisitor& v) {
-  v(Ball);
-  v(ballTransform);
-  v(defenderAnimator);
-  v(meetingTarget);
-  v(meetingTargetTransform);
-  v(shooter);
-  v(ActionManager);
-}
-
 }  // namespace sh

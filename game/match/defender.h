@@ -26,7 +26,6 @@ class Defender : public Component {
 
   void onEnable() override;
   void update() override;
-  void visitRefs(RefVisitor& v) override;
 };
 
 }  // namespace sh

@@ -59,12 +59,4 @@ void DiveRead::settle(const glm::vec3& crossing) {
     record->matchTally.countGrade(*grade_);
 }
 
-void DiveRead::visitRefs(RefVisitor& v) {
-  v(director);
-  v(ball);
-  v(keeper);
-  v(diveMarker);
-  v(gradeLabel);
-}
-
 }  // namespace sh

@@ -26,7 +26,6 @@ class DiveRead : public Component {
   float goalLineZ = 0.0f;
 
   void update() override;
-  void visitRefs(RefVisitor& v) override;
 
   /// Where the flight from `position` with `velocity` meets the plane z = `lineZ`, under gravity.
   static std::optional<glm::vec3> crossingOf(const glm::vec3& position, const glm::vec3& velocity,

@@ -128,7 +128,8 @@ void Goalkeeper::start() {
 
 void Goalkeeper::update() {
   Input& input = world().input();
-  if (input.pointerPressed() && !goalieDiveStarted && targetGoalie) {
+  // A press that went to a widget (pause, panels, test controls) is not a tap on the goal.
+  if (input.pointerPressedOnScene() && !goalieDiveStarted && targetGoalie) {
     const glm::vec2 screen = input.pointerPosition();
     Transform& marker = targetGoalie->transform();
     const float z = marker.position().z;
@@ -177,18 +178,6 @@ glm::vec3 Goalkeeper::GetWorldPositionOnPlane(glm::vec3 screenPosition, float z)
   const float along = ray.direction.z;
   const float distance = std::abs(along) < 1e-6f ? 0.0f : (z - ray.origin.z) / along;
   return ray.getPoint(distance);
-}
-
-void Goalkeeper::visitRefs(RefVisitor& v) {
-  v(ActionManager);
-  v(goalkeeperRb);
-  v(targetTr);
-  v(targetGoalie);
-  v(persistent);
-  v(goalkeeperBase);
-  v(goalkeeperFootsteps);
-  v(goalkeeperAnimator);
-  v(targetCamera);
 }
 
 }  // namespace sh

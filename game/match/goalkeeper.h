@@ -45,7 +45,6 @@ class Goalkeeper : public Component {
   void update() override;
   void Diving();
   glm::vec3 GetWorldPositionOnPlane(glm::vec3 screenPosition, float z);
-  void visitRefs(RefVisitor& v) override;
 };
 
 }  // namespace sh

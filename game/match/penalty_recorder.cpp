@@ -103,9 +103,4 @@ void PenaltyRecorder::lateUpdate() {
   record->replays.add(std::move(replay_));
 }
 
-void PenaltyRecorder::visitRefs(RefVisitor& v) {
-  v(director);
-  for (Ref<GameObject>& n : nodes_) v(n);
-}
-
 }  // namespace sh

@@ -22,7 +22,6 @@ class PenaltyRecorder : public Component {
   static constexpr float kOutcomeSeconds = 2.05f;
 
   void lateUpdate() override;
-  void visitRefs(RefVisitor& v) override;
 
  private:
   void capture();

@@ -59,14 +59,4 @@ void SaveFeedback::onDisable() {
   if (view) view->drawOffset = glm::vec3(0.0f);
 }
 
-void SaveFeedback::visitRefs(RefVisitor& v) {
-  v(director);
-  v(flash);
-  v(view);
-  v(gloveSparks);
-  v(cheer);
-  v(creditsPopup);
-  v(creditsLabel);
-}
-
 }  // namespace sh

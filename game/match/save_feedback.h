@@ -32,7 +32,6 @@ class SaveFeedback : public Component {
   void start() override;
   void update() override;
   void onDisable() override;
-  void visitRefs(RefVisitor& v) override;
 
   bool fired() const { return fired_; }
 

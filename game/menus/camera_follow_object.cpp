@@ -56,9 +56,9 @@ void CameraFollowObject::update() {
   }
 
   if (!gameTitle) return;
-  glm::vec3& scale = gameTitle->transform().localScale;
-  if (scale.x < 1.0f)
-    scale += glm::vec3(scaleIncrement);
+  Transform& title = gameTitle->transform();
+  if (title.localScale.get().x < 1.0f)
+    title.localScale = title.localScale.get() + glm::vec3(scaleIncrement);
   else
     show(golman, true);
 }

@@ -70,6 +70,8 @@ void MatchIntro::RewardSuccessTjStaGod() {
 
 void MatchIntro::MatchReplay() {
   showOverlay(true);
+  // As every scene load does: a paused game is never carried into the next scene.
+  world().time().timeScale = 1.0f;
   world().loadScene(kMatchIntroScene);
 }
 

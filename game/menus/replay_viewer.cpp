@@ -150,16 +150,4 @@ void ReplayViewer::update() {
   if (clock_ > r->times.back() - start + holdSeconds * slowMotion) StopWatching();
 }
 
-void ReplayViewer::visitRefs(RefVisitor& v) {
-  v(watchAgainButton);
-  v(penaltyList);
-  v(resultCanvas);
-  v(replayCanvas);
-  v(replayTitle);
-  v(replayCamera);
-  v(replayGoal);
-  v(stage_);
-  for (Ref<GameObject>& n : nodes_) v(n);
-}
-
 }  // namespace sh

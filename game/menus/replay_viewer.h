@@ -28,7 +28,6 @@ class ReplayViewer : public Component {
 
   void start() override;
   void update() override;
-  void visitRefs(RefVisitor& v) override;
 
   /// Plays penalty `index` of the match's store (the last one is the deciding penalty).
   void WatchPenalty(int index);

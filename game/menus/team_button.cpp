@@ -15,10 +15,6 @@ void TeamButton::start() {
   startRoutine(outlinePulse());
 }
 
-void TeamButton::visitRefs(RefVisitor& v) {
-  v(teamName);
-}
-
 Routine TeamButton::outlinePulse() {
   for (;;) {
     pulseTick();

@@ -21,7 +21,6 @@ class TeamButton : public Component {
   static constexpr double kPulseSeconds = 0.1;
 
   void start() override;
-  void visitRefs(RefVisitor& v) override;
 
   /// One step of the outline: pulses on the player's team, plain black elsewhere.
   void pulseTick();

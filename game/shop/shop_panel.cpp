@@ -117,7 +117,7 @@ void ShopPanel::onOrientation(const std::string& now) {
   auto placeAt = [](GameObject* o, float y) {
     if (!o) return;
     if (RectTransform* rt = o->getComponent<RectTransform>())
-      rt->setLocalPosition({o->transform().localPosition.x, y, 0.0f});
+      rt->setLocalPosition({o->transform().localPosition.get().x, y, 0.0f});
   };
   placeAt(topText ? &topText->gameObject() : nullptr, (landscape ? 0.44f : 0.4f) * h);
   placeAt(rewardAdButton ? &rewardAdButton->gameObject() : nullptr, (landscape ? -0.43f : -0.4f) * h);

@@ -28,6 +28,7 @@ void InterstitialAdUnit::requestAd(const AdRequest* request) {
   if (loading_) stopRoutine(loading_);
   loading_ = {};
   loaded_ = false;
+  awaitingAnswer_ = true;
   const AdMode mode = AdService::mode();
   if (mode == AdMode::None) return;
   loading_ = startRoutine(answerLoad(mode));
@@ -36,6 +37,7 @@ void InterstitialAdUnit::requestAd(const AdRequest* request) {
 Routine InterstitialAdUnit::answerLoad(AdMode mode) {
   for (int i = 0; i < AdService::kAnswerFrames; ++i) co_await wait::nextFrame();
   loading_ = {};
+  awaitingAnswer_ = false;
   if (mode == AdMode::House) {
     loaded_ = true;
     Log::info("Ad loaded.");

@@ -25,6 +25,8 @@ class InterstitialAdUnit : public Component {
   void loadAd();
   void loadAd(const AdRequest& request);
   bool isLoaded() const;
+  /// A load was asked for and has not been answered yet (with `--ads none`, never).
+  bool awaitingAnswer() const { return awaitingAnswer_; }
   void show();
   /// Whether its ad is on screen.
   bool isShowing() const { return static_cast<bool>(panel_.root); }
@@ -41,6 +43,7 @@ class InterstitialAdUnit : public Component {
   void closeHouseAd();
 
   bool loaded_ = false;
+  bool awaitingAnswer_ = false;
   RoutineId loading_;
   HouseAdPanel panel_;
 };

@@ -55,7 +55,9 @@ class ActionSceneTest : public test::MatchTest {
 };
 
 TEST_F(ActionSceneTest, HoldsEverythingTheMatchCodeLooksFor) {
-  enterFirstPenalty();
+  AppOptions withTestControls;
+  withTestControls.testButtons = true;
+  enterFirstPenalty(withTestControls);
 
   // The goal: posts and bar, the net as trigger and solid, the mouth just behind the line.
   EXPECT_EQ(tagged("goalBar").size(), 3u);
@@ -181,6 +183,18 @@ TEST_F(ActionSceneTest, HoldsEverythingTheMatchCodeLooksFor) {
                      bool(m.audienceFinalApplause), bool(m.targetCamera), bool(m.objToFollowByCamera),
                      bool(m.theBall), bool(m.otherPlayer), bool(m.displayBackground)})
     EXPECT_TRUE(wired);
+}
+
+// They end matches at 0:0 as wins and skip the ad: only a build started with the flag has them.
+TEST_F(ActionSceneTest, TestControlsOnlyWithTheirFlag) {
+  for (bool flag : {false, true}) {
+    SCOPED_TRACE(flag ? "--test-buttons" : "no flag");
+    AppOptions options;
+    options.testButtons = flag;
+    enterFirstPenalty(options);
+    EXPECT_EQ(world().find("ResetButton") != nullptr, flag);
+    EXPECT_EQ(world().find("EndMatchButton") != nullptr, flag);
+  }
 }
 
 TEST_F(ActionSceneTest, AnimationControllersAreSound) {

@@ -9,6 +9,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/game_state/pause_manager_persistent.h"
 #include "scenes/scene_list.h"
+#include "services/consent/consent_store.h"
 #include "tests/support/world_fixture.h"
 
 namespace sh::test {
@@ -19,16 +20,19 @@ class GameTest : public ::testing::Test {
   GameTest() { Log::setStderr(false); }
   ~GameTest() override { Log::setStderr(true); }
 
-  /// Starts (or restarts) the game on the same data directory; the previous run is shut down first.
+  /// Starts (or restarts) the game on the same data directory (options.dataDir, else the scratch
+  /// folder); the previous run is shut down first. Unless `termsAccepted` is cleared, the terms count
+  /// as accepted before the start, so the start-up scene leads straight on to "Main Menu".
   void boot(AppOptions options = {}) {
     shutdown();
-    AppEnv::configure(dir.path());
+    AppEnv::configure(options.dataDir.empty() ? dir.path() : options.dataDir);
+    if (termsAccepted) AppEnv::prefs().setInt(ConsentStore::kTermsAcceptedKey, 1);
     options.headless = true;
     if (!options.seed) options.seed = 1234;
     runtime = std::make_unique<GameRuntime>(options);
     loop = std::make_unique<HeadlessLoop>(runtime->world());
     runtime->start();
-    loop->runFrames(2);  // the start-up scene leads on to "Main Menu"
+    loop->runFrames(2);  // the start-up scene leads on to "Main Menu" (or shows the terms)
   }
   void shutdown() {
     if (!runtime) return;
@@ -67,6 +71,7 @@ class GameTest : public ::testing::Test {
     return {std::istreambuf_iterator<char>(in), {}};
   }
 
+  bool termsAccepted = true;
   TempDir dir;
   LogCapture log;
   std::unique_ptr<GameRuntime> runtime;

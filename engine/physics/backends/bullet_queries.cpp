@@ -21,14 +21,13 @@ int childIndex(const btCollisionWorld::LocalShapeInfo* info) {
 // Every trigger a swept shape passes through, not only the first.
 class TriggerSweep : public btCollisionWorld::ConvexResultCallback {
  public:
-  struct Hit {
-    const BulletActor* actor;
-    int child;
-    glm::vec3 point;
-    glm::vec3 normal;
-  };
+  using Hit = SweepHit;
 
-  TriggerSweep(const BulletActor& self, const IgnoredPairs& ignored) : self_(self), ignored_(ignored) {}
+  /// Collects into `hits`, which it empties first.
+  TriggerSweep(const BulletActor& self, const IgnoredPairs& ignored, std::vector<SweepHit>& hits)
+      : hits(hits), self_(self), ignored_(ignored) {
+    hits.clear();
+  }
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const BulletActor* other = actorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -43,7 +42,7 @@ class TriggerSweep : public btCollisionWorld::ConvexResultCallback {
     return m_closestHitFraction;  // keep looking along the whole sweep
   }
 
-  std::vector<Hit> hits;
+  std::vector<SweepHit>& hits;
 
  private:
   const BulletActor& self_;
@@ -52,8 +51,8 @@ class TriggerSweep : public btCollisionWorld::ConvexResultCallback {
 
 class NearestRay : public btCollisionWorld::ClosestRayResultCallback {
  public:
-  NearestRay(const btVector3& from, const btVector3& to, bool triggers)
-      : ClosestRayResultCallback(from, to), triggers_(triggers) {}
+  NearestRay(const btVector3& from, const btVector3& to, bool triggers, uint32_t layers)
+      : ClosestRayResultCallback(from, to), triggers_(triggers), layers_(layers) {}
 
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const BulletActor* a = actorOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
@@ -62,6 +61,11 @@ class NearestRay : public btCollisionWorld::ClosestRayResultCallback {
   }
 
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
+    const BulletActor* a = actorOf(r.m_collisionObject);
+    const BulletEntry* e = a ? a->member(childIndex(r.m_localShapeInfo)) : nullptr;
+    const int layer = e && e->collider ? e->collider->gameObject().layer : 0;
+    // Not this layer: as if the ray went through, so a hit further on still counts.
+    if (layer >= 0 && layer < 32 && !(layers_ & (1u << layer))) return m_closestHitFraction;
     if (r.m_hitFraction <= m_closestHitFraction) child = childIndex(r.m_localShapeInfo);
     return ClosestRayResultCallback::addSingleResult(r, normalInWorldSpace);
   }
@@ -70,28 +74,43 @@ class NearestRay : public btCollisionWorld::ClosestRayResultCallback {
 
  private:
   bool triggers_;
+  uint32_t layers_;
 };
 
 }  // namespace
 
-std::vector<TouchReport> BulletWorld::touching() {
-  std::map<PairKey, TouchReport> found;
-  auto report = [&](BulletEntry& x, BulletEntry& y) -> TouchReport& {
-    const bool flip = x.id > y.id;
-    BulletEntry& a = flip ? y : x;
-    BulletEntry& b = flip ? x : y;
-    TouchReport& r = found[{a.id, b.id}];
-    if (!r.a) {
-      r.a = a.collider;
-      r.b = b.collider;
-      r.idA = a.id;
-      r.idB = b.id;
-      r.separation = std::numeric_limits<float>::max();
-      r.velocityA = velocityOf(*a.actor);
-      r.velocityB = velocityOf(*b.actor);
-    }
-    return r;
-  };
+TouchReport& BulletWorld::reportFor(BulletEntry& x, BulletEntry& y) {
+  const bool flip = x.id > y.id;
+  BulletEntry& a = flip ? y : x;
+  BulletEntry& b = flip ? x : y;
+  const PairKey key{a.id, b.id};
+  const auto used = reports_.begin() + static_cast<std::ptrdiff_t>(reportCount_);
+  auto it = std::lower_bound(reports_.begin(), used, key, [](const TouchReport& r, const PairKey& k) {
+    return std::make_pair(r.idA, r.idB) < k;
+  });
+  if (it != used && it->idA == a.id && it->idB == b.id) return *it;
+  // A spare report (with the storage of an earlier step) moves into place.
+  const auto at = it - reports_.begin();
+  if (reportCount_ == reports_.size()) reports_.emplace_back();
+  std::rotate(reports_.begin() + at, reports_.begin() + static_cast<std::ptrdiff_t>(reportCount_),
+              reports_.begin() + static_cast<std::ptrdiff_t>(reportCount_) + 1);
+  ++reportCount_;
+  TouchReport& r = reports_[static_cast<size_t>(at)];
+  r.a = a.collider;
+  r.b = b.collider;
+  r.idA = a.id;
+  r.idB = b.id;
+  r.swept = false;
+  r.separation = std::numeric_limits<float>::max();
+  r.contacts.clear();
+  r.velocityA = velocityOf(*a.actor);
+  r.velocityB = velocityOf(*b.actor);
+  return r;
+}
+
+std::span<const TouchReport> BulletWorld::touching() {
+  reportCount_ = 0;
+  auto report = [this](BulletEntry& x, BulletEntry& y) -> TouchReport& { return reportFor(x, y); };
 
   for (int i = 0; i < dispatcher_->getNumManifolds(); ++i) {
     const btPersistentManifold* m = dispatcher_->getManifoldByIndexInternal(i);
@@ -129,9 +148,9 @@ std::vector<TouchReport> BulletWorld::touching() {
     for (int i = 0; i < static_cast<int>(a.members.size()); ++i) {
       BulletEntry& e = *a.members[static_cast<size_t>(i)];
       const btTransform child = a.compound ? a.compound->getChildTransform(i) : btTransform::getIdentity();
-      TriggerSweep sweep(a, ignored_);
+      TriggerSweep sweep(a, ignored_, sweepHits_);
       world_->convexSweepTest(e.shape.get(), a.preStep * child, to * child, sweep);
-      for (const TriggerSweep::Hit& hit : sweep.hits) {
+      for (const TriggerSweep::Hit& hit : sweepHits_) {
         BulletEntry* other = hit.actor->member(hit.child);
         if (!other || ignored_.contains(e.collider, other->collider)) continue;
         TouchReport& r = report(e, *other);
@@ -149,14 +168,11 @@ std::vector<TouchReport> BulletWorld::touching() {
     }
   }
 
-  std::vector<TouchReport> out;
-  out.reserve(found.size());
-  for (auto& [key, r] : found) out.push_back(std::move(r));
-  return out;
+  return {reports_.data(), reportCount_};
 }
 
 std::optional<RaycastHit> BulletWorld::raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                               float maxDistance, bool includeTriggers) {
+                                               float maxDistance, bool includeTriggers, uint32_t layerMask) {
   const float len = glm::length(direction);
   if (!(len > 0.0f) || !(maxDistance > 0.0f)) return std::nullopt;
   const float reach = std::isfinite(maxDistance) ? maxDistance : kUnboundedRay;
@@ -164,7 +180,7 @@ std::optional<RaycastHit> BulletWorld::raycast(const glm::vec3& origin, const gl
   world_->updateAabbs();
   const btVector3 from = toBt(origin);
   const btVector3 to = toBt(origin + direction / len * reach);
-  NearestRay ray(from, to, includeTriggers);
+  NearestRay ray(from, to, includeTriggers, layerMask);
   world_->rayTest(from, to, ray);
   if (!ray.hasHit()) return std::nullopt;
   const BulletEntry* e = actorOf(ray.m_collisionObject)->member(ray.child);

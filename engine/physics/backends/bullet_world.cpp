@@ -154,6 +154,12 @@ std::vector<Rigidbody*> BulletWorld::bodies() const {
   return out;
 }
 
+void BulletWorld::simulatedBodies(std::vector<Rigidbody*>& out) const {
+  out.clear();
+  for (const auto& a : actors_)
+    if (a->isBody && a->inWorld && !a->body->isKinematic()) out.push_back(a->body);
+}
+
 // ---- poses ----
 
 void BulletWorld::pushPoses(bool stepping) {

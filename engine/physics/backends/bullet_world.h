@@ -1,9 +1,11 @@
 #pragma once
 #include <btBulletDynamicsCommon.h>
+#include <cstdint>
 
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +17,14 @@
 namespace sh {
 
 class IgnoredPairs;
+
+// A trigger that a fast body's shape passes through between two steps.
+struct SweepHit {
+  const BulletActor* actor;
+  int child;
+  glm::vec3 point;
+  glm::vec3 normal;
+};
 
 class SteppedDynamicsWorld : public btDiscreteDynamicsWorld {
  public:
@@ -49,15 +59,18 @@ class BulletWorld {
   void pairFilterChanged(const Collider& a, const Collider& b);
   std::vector<Collider*> colliders() const;
   std::vector<Rigidbody*> bodies() const;
+  /// The dynamic bodies taking part in steps, into `out` (cleared first; its memory is reused).
+  void simulatedBodies(std::vector<Rigidbody*>& out) const;
 
   /// Structure, shapes and poses from the scene.
   void sync();
   /// One step of `dt`: sync, drag, simulate, poses back to the transforms, contacts refreshed.
   void step(float dt);
-  /// The pairs touching after the last step, in a stable order.
-  std::vector<TouchReport> touching();
+  /// The pairs touching after the last step, ordered by their colliders' ids. Good until the next
+  /// call, which reuses the reports and their storage.
+  std::span<const TouchReport> touching();
   std::optional<RaycastHit> raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
-                                    bool includeTriggers);
+                                    bool includeTriggers, uint32_t layerMask);
 
   void teleport(BulletActor& actor, const glm::vec3& position, const glm::quat& rotation);
   void bodySettingsChanged(BulletActor& actor);
@@ -78,7 +91,7 @@ class BulletWorld {
   glm::vec3 velocityOf(const BulletActor& a) const;
   void pushLonePoses();
   void writeBack(BulletActor& a);
-  void addSweptTriggers(std::map<std::pair<unsigned long long, unsigned long long>, TouchReport>& out);
+  TouchReport& reportFor(BulletEntry& x, BulletEntry& y);
 
   const IgnoredPairs& ignored_;
   std::unique_ptr<btDefaultCollisionConfiguration> config_;
@@ -93,6 +106,9 @@ class BulletWorld {
   std::unordered_map<const Collider*, BulletEntry*> byCollider_;
   std::vector<std::unique_ptr<BulletActor>> actors_;  // creation order
   std::unordered_map<const Rigidbody*, BulletActor*> bodies_;
+  std::vector<TouchReport> reports_;  // [0, reportCount_) the last step's; the rest kept for their storage
+  size_t reportCount_ = 0;
+  std::vector<SweepHit> sweepHits_;
 };
 
 }  // namespace sh

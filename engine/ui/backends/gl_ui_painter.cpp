@@ -1,6 +1,7 @@
 #include "engine/ui/backends/gl_ui_painter.h"
 
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/core/world.h"
 #include "engine/ui/backends/gl_ui_quads.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/raw_image.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -44,18 +46,30 @@ void GlUiPainter::render() {
   collectRootCanvases(world_, canvases_);
 
   quads_->begin(framebuffer, glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)));
-  for (Canvas* c : canvases_) paintTree(c->gameObject());
+  for (Canvas* c : canvases_) paintTree(c->gameObject(), nullptr);
   quads_->end();
   if (frame_ % 60 == 0) textures_->evict(frame_);
 }
 
-void GlUiPainter::paintTree(GameObject& object) {
+void GlUiPainter::paintTree(GameObject& object, const Rect* clip) {
   if (!object.activeSelf() || object.destroyRequested()) return;
   // A switched-off canvas hides everything on it.
   if (const Canvas* c = object.getComponent<Canvas>(); c && !c->enabled()) return;
   for (const auto& c : object.components())
     if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled()) paint(*g);
-  for (GameObject* child : object.transform().children()) paintTree(*child);
+  const RectMask* mask = object.getComponent<RectMask>();
+  const RectTransform* rt = mask && mask->enabled() ? object.getComponent<RectTransform>() : nullptr;
+  if (!rt) {
+    for (GameObject* child : object.transform().children()) paintTree(*child, clip);
+    return;
+  }
+  const Rect own = rt->screenRect();
+  const glm::vec2 lo = clip ? glm::max(clip->min, own.min) : own.min;
+  const glm::vec2 hi = clip ? glm::min(clip->max(), own.max()) : own.max();
+  const Rect inner{lo, glm::max(hi - lo, glm::vec2(0.0f))};
+  quads_->clip(&inner);
+  for (GameObject* child : object.transform().children()) paintTree(*child, &inner);
+  quads_->clip(clip);
 }
 
 void GlUiPainter::paint(const Graphic& graphic) {

@@ -25,8 +25,8 @@ class World;
 // order is the draw order (a parent under its children, earlier siblings under later ones).
 // Images, raw images and texts are tinted with Graphic::drawColor(); an image filled less than
 // whole shows the part swept clockwise from the top; an Outline draws four shifted copies in its
-// colour behind its graphic. Make it, use it and destroy it with the GL
-// context current.
+// colour behind its graphic; a RectMask clips its descendants to its rectangle. Make it, use it and
+// destroy it with the GL context current.
 class GlUiPainter : public System {
  public:
   /// The framebuffer's size in pixels (larger than the screen's on high DPI).
@@ -40,7 +40,8 @@ class GlUiPainter : public System {
   void render() override;
 
  private:
-  void paintTree(GameObject& object);
+  /// `clip`: the masks above, as one rectangle in screen units, or nullptr.
+  void paintTree(GameObject& object, const Rect* clip);
   void paint(const Graphic& graphic);
   /// Draws `graphic`'s picture in `rect` with `color`.
   void paintShape(const Graphic& graphic, const Rect& rect, const glm::vec4& color, float scale);

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/common.hpp>
+
 #include "engine/core/log.h"
 
 namespace sh {
@@ -126,6 +128,8 @@ GLuint GlUiQuads::upload(const Texture& image, GLuint name) {
 void GlUiQuads::begin(glm::ivec2 framebuffer, glm::vec2 screen) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, framebuffer.x, framebuffer.y);
+  pixelsPerUnit_ = glm::vec2(framebuffer) / glm::max(screen, glm::vec2(1.0f));
+  glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
@@ -180,7 +184,21 @@ void GlUiQuads::drawFan(std::span<const float> vertices, GLuint texture, const g
   glDrawArrays(GL_TRIANGLE_FAN, 0, static_cast<GLsizei>(vertices.size() / 4));
 }
 
+void GlUiQuads::clip(const Rect* rect) {
+  if (!rect) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const glm::vec2 lo = glm::floor(rect->min * pixelsPerUnit_);
+  const glm::vec2 hi = glm::ceil(rect->max() * pixelsPerUnit_);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y),
+            static_cast<GLsizei>(std::max(hi.x - lo.x, 0.0f)),
+            static_cast<GLsizei>(std::max(hi.y - lo.y, 0.0f)));
+}
+
 void GlUiQuads::end() {
+  glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
   glDisable(GL_BLEND);
   glDepthMask(GL_TRUE);

@@ -28,6 +28,8 @@ class GlUiQuads {
   /// The part of `rect` swept clockwise from straight up about its centre by `fill` of a turn
   /// (0..1), the texture laid over the whole rectangle as by draw().
   void drawRadial(const Rect& rect, float fill, GLuint texture, const glm::vec4& color);
+  /// Later draws show only inside `rect` (screen units); nullptr draws everywhere again.
+  void clip(const Rect* rect);
   void end();
   GLuint white() const { return white_; }
 
@@ -41,6 +43,7 @@ class GlUiQuads {
   GLuint program_ = 0;
   GLint screen_ = -1, color_ = -1, sampler_ = -1;
   GLuint vao_ = 0, buffer_ = 0, white_ = 0;
+  glm::vec2 pixelsPerUnit_{1.0f};
 };
 
 }  // namespace sh

@@ -47,13 +47,13 @@ TEST_F(AnimTest, BonesALaterStateLeavesAloneReturnToTheirRestPose) {
   step();
   r.foot->transform().localScale = glm::vec3(2.0f);  // never animated: left to the game
   step();
-  EXPECT_FLOAT_EQ(r.foot->transform().localPosition.z, 1.5f);
+  EXPECT_FLOAT_EQ(r.foot->transform().localPosition.get().z, 1.5f);
   r.animator->setTrigger("done");
   step();
   EXPECT_TRUE(r.animator->currentState().isName("Idle"));
-  EXPECT_FLOAT_EQ(r.foot->transform().localPosition.z, 0.2f);
-  EXPECT_FLOAT_EQ(r.foot->transform().localScale.x, 2.0f);
-  EXPECT_FLOAT_EQ(r.root->transform().localPosition.x, 5.0f);
+  EXPECT_FLOAT_EQ(r.foot->transform().localPosition.get().z, 0.2f);
+  EXPECT_FLOAT_EQ(r.foot->transform().localScale.get().x, 2.0f);
+  EXPECT_FLOAT_EQ(r.root->transform().localPosition.get().x, 5.0f);
 }
 
 TEST_F(AnimTest, MissingBoneIsSkippedUntilOneTurnsUp) {
@@ -65,13 +65,13 @@ TEST_F(AnimTest, MissingBoneIsSkippedUntilOneTurnsUp) {
   GameObject* hips = &r.root->transform().child(0).gameObject();
   GameObject& arm = world.createObject("Arm", hips);
   step();
-  EXPECT_FLOAT_EQ(arm.transform().localPosition.z, 0.5f);
+  EXPECT_FLOAT_EQ(arm.transform().localPosition.get().z, 0.5f);
 
   world.destroy(arm);
   step();
   GameObject& again = world.createObject("Arm", hips);
   step();
-  EXPECT_FLOAT_EQ(again.transform().localPosition.z, 0.0f);  // 1.0 wraps to the start
+  EXPECT_FLOAT_EQ(again.transform().localPosition.get().z, 0.0f);  // 1.0 wraps to the start
 }
 
 TEST_F(AnimTest, CloneAnimatesItsOwnBonesWithTheTemplatesValues) {
@@ -90,8 +90,8 @@ TEST_F(AnimTest, CloneAnimatesItsOwnBonesWithTheTemplatesValues) {
   copied->play("Run", 0, 1.0f);
   step();
   GameObject& copyFoot = copy.transform().child(0).child(0).child(0).gameObject();
-  EXPECT_FLOAT_EQ(r.foot->transform().localPosition.z, 0.0f);
-  EXPECT_FLOAT_EQ(copyFoot.transform().localPosition.z, 1.0f);
+  EXPECT_FLOAT_EQ(r.foot->transform().localPosition.get().z, 0.0f);
+  EXPECT_FLOAT_EQ(copyFoot.transform().localPosition.get().z, 1.0f);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using test::AnimTest;
 constexpr const char* kFoot = "Hips/LegR/FootR";
 
 float footZ(const AnimTest::Rig& r) {
-  return r.foot->transform().localPosition.z;
+  return r.foot->transform().localPosition.get().z;
 }
 
 TEST_F(AnimTest, PlayAtNormalisedTimeShowsThatPoseThenRunsOn) {

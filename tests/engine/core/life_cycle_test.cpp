@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <optional>
+
 #include "engine/core/world.h"
 #include "tests/support/world_fixture.h"
 
@@ -100,42 +104,90 @@ TEST_F(LifeCycleTest, LookupsByNameTagAndType) {
   EXPECT_EQ(world.findObjectsOfType<Recorder>(true).size(), 2u);
 }
 
-class Linker : public Component {
+// Handles in every place a component keeps them: members, containers, nested values, captured in
+// a listener, and on a class whose Object part does not start it. None is listed by hand.
+struct Plain {
+  double weight = 1.5;
+};
+class Linker : public Plain, public Component {
  public:
+  struct Pair {
+    Ref<GameObject> first;
+    Ref<Recorder> second;
+  };
   Ref<GameObject> inside;
   Ref<GameObject> outside;
   Ref<Recorder> insideComponent;
+  Ref<Linker> itself;
+  Ref<GameObject> empty;
+  Ref<GameObject> dead;
+  std::vector<Ref<GameObject>> many;
+  std::optional<Pair> pair;
+  std::function<GameObject*()> listener;
   int value = 0;
-  void visitRefs(RefVisitor& v) override {
-    v(inside);
-    v(outside);
-    v(insideComponent);
-  }
 };
 
-TEST_F(LifeCycleTest, CloneCopiesStateAndRemapsReferencesIntoTheCopy) {
+TEST_F(LifeCycleTest, CloneCopiesStateAndRemapsEveryReferenceIntoTheCopy) {
   GameObject& outsider = world.createObject("outsider");
+  GameObject& gone = world.createObject("gone");
   GameObject& root = world.createObject("template");
   GameObject& part = world.createObject("part", &root);
+  GameObject& leaf = world.createObject("leaf", &part);
   part.transform().localPosition = {1, 2, 3};
   Recorder& rec = part.addComponent<Recorder>("part");
   Linker& link = root.addComponent<Linker>();
   link.inside = part;
   link.outside = outsider;
   link.insideComponent = rec;
+  link.itself = link;
+  link.dead = gone;
+  link.many = {leaf, outsider, part};
+  link.pair = Linker::Pair{leaf, rec};
+  link.listener = [target = Ref<GameObject>(leaf)] { return target.get(); };
   link.value = 7;
+  world.destroy(gone);
+  loop.runFrames(1);
 
   GameObject& copy = world.instantiate(root);
   Linker* cl = copy.getComponent<Linker>();
   ASSERT_NE(cl, nullptr);
   EXPECT_EQ(cl->value, 7);
+  EXPECT_EQ(cl->weight, 1.5);
   ASSERT_EQ(copy.transform().childCount(), 1);
   GameObject& copiedPart = copy.transform().child(0).gameObject();
+  GameObject& copiedLeaf = copiedPart.transform().child(0).gameObject();
   EXPECT_NE(&copiedPart, &part);
   EXPECT_EQ(cl->inside.get(), &copiedPart);
   EXPECT_EQ(cl->outside.get(), &outsider);
   EXPECT_EQ(cl->insideComponent.get(), copiedPart.getComponent<Recorder>());
+  EXPECT_EQ(cl->insideComponent->label, "part");
+  EXPECT_EQ(cl->itself.get(), cl);
+  EXPECT_EQ(cl->itself->weight, 1.5);
+  EXPECT_EQ(cl->empty.get(), nullptr);
+  EXPECT_EQ(cl->dead.get(), nullptr);
+  EXPECT_EQ(cl->many, (std::vector<Ref<GameObject>>{copiedLeaf, outsider, copiedPart}));
+  ASSERT_TRUE(cl->pair.has_value());
+  EXPECT_EQ(cl->pair->first.get(), &copiedLeaf);
+  EXPECT_EQ(cl->pair->second.get(), copiedPart.getComponent<Recorder>());
+  EXPECT_EQ(cl->listener(), &copiedLeaf);
   EXPECT_EQ(copiedPart.transform().localPosition, glm::vec3(1, 2, 3));
+
+  // The original keeps its own.
+  EXPECT_EQ(link.inside.get(), &part);
+  EXPECT_EQ(link.listener(), &leaf);
+  EXPECT_EQ(link.itself.get(), &link);
+}
+
+TEST_F(LifeCycleTest, RefTargetsListWhatAComponentPointsAt) {
+  GameObject& a = world.createObject("a");
+  GameObject& b = world.createObject("b");
+  Linker& link = a.addComponent<Linker>();
+  link.inside = b;
+  link.many = {a, b};
+  const std::vector<Object*> targets = link.refTargets();
+  EXPECT_EQ(std::count(targets.begin(), targets.end(), &b), 2);
+  EXPECT_EQ(std::count(targets.begin(), targets.end(), &a), 1);
+  EXPECT_EQ(std::count(targets.begin(), targets.end(), nullptr), 5);  // the empty members; no pair
 }
 
 TEST(RandomTest, IntegerRangesAreHalfOpenAndFloatRangesClosed) {

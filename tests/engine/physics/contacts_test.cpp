@@ -124,7 +124,7 @@ TEST_F(PhysicsTest, TriggersFireForPairsMovedByCodeWhenOneSideHasABody) {
     ContactRecorder& onMover = recorderOn(mover);
     ContactRecorder& onRest = recorderOn(*rest);
     for (int i = 0; i <= 60; ++i) {
-      mover.transform().localPosition.x = -3.0f + 0.1f * static_cast<float>(i);
+      mover.transform().localPosition = {-3.0f + 0.1f * static_cast<float>(i), 1.0f, z};
       steps(1);
     }
     EXPECT_EQ(onMover.entered.size(), c.fires ? 1u : 0u);

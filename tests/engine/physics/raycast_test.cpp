@@ -27,6 +27,12 @@ TEST_F(PhysicsTest, RayFindsTheNearestSolidColliderAndTriggersOnlyWhenAsked) {
   EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 1, 0}));
   EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 0}));
 
+  near.gameObject().layer = 5;  // a layer the ray does not look at: it goes through to the next
+  hit = physics.raycast({0, 0, 0}, {0, 0, 1}, 100.0f, false, ~(1u << 5));
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->collider->gameObject().name, "Far");
+  EXPECT_FALSE(physics.raycast({0, 0, 0}, {0, 0, 1}, 100.0f, true, 1u << 7));
+
   near.setEnabled(false);
   hit = physics.raycast({0, 0, 0}, {0, 0, 1});
   ASSERT_TRUE(hit);

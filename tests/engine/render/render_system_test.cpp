@@ -7,6 +7,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 #include "tests/support/world_fixture.h"
 
 namespace sh {
@@ -133,6 +134,50 @@ TEST_F(RenderSystemTest, SpritesDrawWithTheirOwnLookAndScreenshotsHaveTheScreenS
   ASSERT_EQ(shot.rgba.size(), 64u * 32u * 4u);
   EXPECT_EQ(shot.rgba[0], 255);
   EXPECT_EQ(shot.rgba[1], 0);
+}
+
+// Lifts one object by a metre for drawing, as the physics does with its bodies between steps.
+class LiftForDrawing : public DrawPoser {
+ public:
+  explicit LiftForDrawing(Transform& t) : t_(t) {}
+  void poseForDrawing(float betweenSteps) override {
+    between = betweenSteps;
+    saved_ = t_.localPosition;
+    t_.localPosition = saved_ + glm::vec3(0.0f, 1.0f, 0.0f);
+  }
+  void restoreAfterDrawing() override { t_.localPosition = saved_; }
+  float between = -1.0f;
+
+ private:
+  Transform& t_;
+  glm::vec3 saved_{0.0f};
+};
+
+TEST_F(RenderSystemTest, DrawPosersMoveObjectsAndTrailHeadsForTheDrawingOnly) {
+  MeshRenderer& ball = box("ball", {0, 1, 5});
+  TrailRenderer& trail = ball.gameObject().addComponent<TrailRenderer>();
+  trail.minVertexDistance = 0.0f;
+  trail.setMaterial(opaque);
+  LiftForDrawing lift(ball.transform());
+  render.addDrawPoser(lift);
+  loop.runFrames(1);
+  ball.transform().setPosition({0.5f, 1, 5});
+  world.frame(0.03f);  // 1/60 + 0.03 s: two physics steps and a third of one
+  render.removeDrawPoser(lift);
+
+  EXPECT_NEAR(lift.between, 1.0f / 3.0f, 1e-3f);
+  EXPECT_EQ(ball.transform().position(), glm::vec3(0.5f, 1, 5));
+  const DrawCall* boxDraw = nullptr;
+  const DrawCall* ribbonDraw = nullptr;
+  for (const DrawCall& d : backend.recorded()) (d.renderer == &ball ? boxDraw : ribbonDraw) = &d;
+  ASSERT_TRUE(boxDraw && ribbonDraw);
+  EXPECT_EQ(glm::vec3(boxDraw->model[3]), glm::vec3(0.5f, 2, 5));
+  // The ribbon's last pair of vertices straddles the drawn ball, not the real one.
+  const Mesh& ribbon = *ribbonDraw->mesh;
+  ASSERT_GE(ribbon.vertices.size(), 4u);
+  const glm::vec3 head =
+      (ribbon.vertices[ribbon.vertices.size() - 1] + ribbon.vertices[ribbon.vertices.size() - 2]) * 0.5f;
+  EXPECT_NEAR(head.y, 2.0f, 1e-4f);
 }
 
 }  // namespace

@@ -61,10 +61,10 @@ TEST_F(TweenTest, EaseShapesTheWayButNotTheEnd) {
   tweens.moveLocal(o, {1, 0, 0}, 1.0f).setEase(Ease::InQuad);
   step();
   step();
-  EXPECT_FLOAT_EQ(o.transform().localPosition.x, 0.25f);
+  EXPECT_FLOAT_EQ(o.transform().localPosition.get().x, 0.25f);
   step();
   step();
-  EXPECT_FLOAT_EQ(o.transform().localPosition.x, 1.0f);
+  EXPECT_FLOAT_EQ(o.transform().localPosition.get().x, 1.0f);
 
   struct Case {
     Ease ease;
@@ -87,11 +87,11 @@ TEST_F(TweenTest, DelayedTweenStartsFromWhereTheObjectThenIs) {
   GameObject& o = world.createObject("o");
   tweens.moveLocal(o, {2, 0, 0}, 1.0f).setDelay(0.5f);
   step();
-  EXPECT_EQ(o.transform().localPosition.x, 0.0f);
-  o.transform().localPosition.x = 1.0f;  // moved by the game while the tween waits
+  EXPECT_EQ(o.transform().localPosition.get().x, 0.0f);
+  o.transform().localPosition = {1.0f, 0.0f, 0.0f};  // moved by the game while the tween waits
   step();
   step();  // 0.25 s into the tween
-  EXPECT_FLOAT_EQ(o.transform().localPosition.x, 1.25f);
+  EXPECT_FLOAT_EQ(o.transform().localPosition.get().x, 1.25f);
 }
 
 TEST_F(TweenTest, CancelStopsAnObjectsTweensWithoutCallbacks) {
@@ -138,11 +138,11 @@ TEST_F(TweenTest, TimeScaleZeroHoldsUnlessRealTimeIsAsked) {
   world.time().timeScale = 0.0f;
   step();
   step();
-  EXPECT_EQ(game.transform().localPosition.x, 0.0f);
-  EXPECT_FLOAT_EQ(menu.transform().localPosition.x, 0.5f);
+  EXPECT_EQ(game.transform().localPosition.get().x, 0.0f);
+  EXPECT_FLOAT_EQ(menu.transform().localPosition.get().x, 0.5f);
   world.time().timeScale = 1.0f;
   step();
-  EXPECT_FLOAT_EQ(game.transform().localPosition.x, 0.25f);
+  EXPECT_FLOAT_EQ(game.transform().localPosition.get().x, 0.25f);
 }
 
 TEST_F(TweenTest, CompletionMayChainTheNextTween) {

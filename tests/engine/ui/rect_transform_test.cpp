@@ -117,7 +117,7 @@ TEST_F(UiTest, TransformAndAnchoredPositionStayInStep) {
   EXPECT_EQ(pinned.anchoredPosition(), glm::vec2(-5, -5));
 
   // Code that moves the Transform every frame (a tween) moves the rectangle.
-  pinned.transform().localPosition.x = 0;
+  pinned.transform().localPosition = {0, pinned.transform().localPosition.get().y, 0};
   loop.runFrames(1);
   EXPECT_EQ(pinned.anchoredPosition(), glm::vec2(-200, -5));
 

@@ -121,6 +121,8 @@ TEST(BrokenTeamTableTest, IsRefusedAtStartUpWithLineAndColumnAndTheGameQuits) {
   LogCapture log;
   Log::setStderr(false);
   AppEnv::configure(dir.path());
+  AppEnv::prefs().setInt(ConsentStore::kTermsAcceptedKey,
+                         1);  // on to the menu, whose manager reads the table
   AppOptions options;
   options.headless = true;
   GameRuntime runtime(options);

@@ -88,6 +88,20 @@ TEST(TeamTableCheck, AcceptsFullTablesWithLockedAndUnlockedRows) {
   EXPECT_EQ(checkTeamTable(splitTeamTable("L,0,Locked, 4 ,0\r,a,b,c,d,e,f,g,mix"), 1), std::nullopt);
 }
 
+TEST(TeamTableSplit, EditorEndingsAndByteOrderMarkAreDropped) {
+  const std::string bom = "\xEF\xBB\xBF";
+  for (const std::string& text : {rows(2) + "\n", rows(2) + "\r\n", bom + rows(2), bom + rows(2) + "\r\n"}) {
+    SCOPED_TRACE(text.substr(text.size() - 2));
+    const TeamTable t = splitTeamTable(text);
+    ASSERT_EQ(t.size(), 2u);
+    EXPECT_EQ(t[0][0], "Alpha");
+    EXPECT_EQ(skinMixOf(t[1]), "asian");
+    EXPECT_EQ(checkTeamTable(t, 2), std::nullopt);
+  }
+  // Only a mark at the very start is the file's; elsewhere it is part of the text.
+  EXPECT_EQ(splitTeamTable("a\n" + bom + "b")[1][0], bom + "b");
+}
+
 TEST(TeamTableCheck, RefusesBrokenTablesAtTheRightPlace) {
   struct Case {
     const char* what;
@@ -99,7 +113,8 @@ TEST(TeamTableCheck, RefusesBrokenTablesAtTheRightPlace) {
   const std::string good = rows(3);
   const Case cases[] = {
       {"short row", good + "\nA,1,Unlocked,0,0,white,black,white,red,black,red,ALP", 1, 4, 12},
-      {"trailing line feed", good + "\n", 1, 4, 1},
+      {"two line feeds at the end", good + "\n\n", 1, 4, 1},
+      {"only a line feed", "\n", 1, 1, 1},
       {"empty line", rows(1) + "\n\n" + rows(1), 1, 2, 1},
       {"strength not a number", rows(1) + "\nA,abc,Unlocked,0,0,a,b,c,d,e,f,g,mix", 1, 2, 1},
       {"negative strength", "A,-1,Unlocked,0,0,a,b,c,d,e,f,g,mix", 1, 1, 1},

@@ -261,8 +261,8 @@ TEST_F(ShopTest, GridFollowsTheOrientationWhileTheShopIsOpen) {
       EXPECT_NEAR(at.x, grid.centres[static_cast<size_t>(i)].x, 1e-3f) << i;
       EXPECT_NEAR(at.y, grid.centres[static_cast<size_t>(i)].y, 1e-3f) << i;
     }
-    EXPECT_NEAR(s.topText->transform().localPosition.y, f.top * area.y, 1e-3f);
-    EXPECT_NEAR(s.rewardAdButton->transform().localPosition.y, f.offer * area.y, 1e-3f);
+    EXPECT_NEAR(s.topText->transform().localPosition.get().y, f.top * area.y, 1e-3f);
+    EXPECT_NEAR(s.rewardAdButton->transform().localPosition.get().y, f.offer * area.y, 1e-3f);
     EXPECT_NEAR(s.topText->getComponent<RectTransform>()->width(), 0.7f * area.x, 1e-3f);
     // Drawn larger in portrait, the panel still covers the screen exactly.
     const Rect onScreen = s.canvas->getComponent<RectTransform>()->screenRect();

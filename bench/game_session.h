@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/game_runtime.h"
+#include "engine/core/world.h"
+
+namespace sh::bench {
+
+// The game booted headless in a scratch data folder and taken on to the main menu, which brings the
+// persistent manager.
+class GameSession {
+ public:
+  GameSession();
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+  GameSession& operator=(const GameSession&) = delete;
+
+  World& world() { return runtime_->world(); }
+  void frames(int n);
+  /// Loads `scene` as a player who has seen the tutorial and picked a team would reach it.
+  void enter(const std::string& scene);
+  /// Points the preference store at a folder that is gone (the store starts empty, so the game reads
+  /// its defaults), so a save stops before it writes: the figures then leave out the file write that
+  /// a store writing only on change takes off the frame.
+  void dropPreferenceWrites();
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<GameRuntime> runtime_;
+};
+
+}  // namespace sh::bench
