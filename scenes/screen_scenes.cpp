@@ -108,8 +108,8 @@ MatchIntro& buildMatchScreen(World& world, const char* canvasName, GameObject*& 
   return screen;
 }
 
-// "WATCH AGAIN" with the match's penalties below it, on the left; while a penalty plays, its own
-// canvas with a title and a stop button, the keeper's camera and the match's goal.
+// "WATCH AGAIN" on the result screen; while a penalty plays, its own canvas with a title, the list
+// of the match's penalties and a stop button, the keeper's camera and the match's goal.
 void buildReplayViewer(World& world, GameObject& resultCanvas) {
   ReplayViewer& viewer = world.createObject("ReplayViewer").addComponent<ReplayViewer>();
   Ref<ReplayViewer> self(viewer);
@@ -121,16 +121,16 @@ void buildReplayViewer(World& world, GameObject& resultCanvas) {
     if (self) self->WatchAgain();
   });
   viewer.watchAgainButton = again;
-  RectTransform& list = ui::makeRect(world, resultCanvas, "PenaltyList", {340.0f, 300.0f}, {0.0f, 0.0f});
-  pinTo(list, {0.0f, 0.5f}, {200.0f, 125.0f});
-  viewer.penaltyList = Ref<GameObject>(list.gameObject());
-
   GameObject& replayCanvas = ui::makeCanvas(world, "ReplayCanvas", 1280.0f, 720.0f, 1).gameObject();
   Text& title = ui::makeText(world, replayCanvas, "ReplayTitle", "", {900.0f, 60.0f}, {0.0f, 0.0f}, 36);
   title.color = kGold;
   title.raycastTarget = false;
   pinTo(*title.rectTransform(), {0.5f, 1.0f}, {0.0f, -150.0f});
   viewer.replayTitle = readableOverScene(title);
+  // The match's penalties to pick from, beside the replay, where the result screen's flags would be.
+  RectTransform& list = ui::makeRect(world, replayCanvas, "PenaltyList", {340.0f, 300.0f}, {0.0f, 0.0f});
+  pinTo(list, {0.0f, 0.5f}, {200.0f, 150.0f});
+  viewer.penaltyList = Ref<GameObject>(list.gameObject());
   Button& stop =
       ui::makeButton(world, replayCanvas, "StopReplayButton", "STOP", {200.0f, 64.0f}, {0.0f, 0.0f});
   pinTo(*stop.getComponent<RectTransform>(), {0.5f, 0.0f}, {0.0f, 150.0f});

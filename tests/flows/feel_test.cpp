@@ -265,9 +265,9 @@ TEST_F(FeelTest, ResultScreenReplaysTheMatchsPenaltiesFromTheirRecording) {
   loop->runFrames(2);
   ASSERT_EQ(scene(), "Match Result");
   ASSERT_TRUE(shown("WatchAgainButton"));
+  ASSERT_TRUE(tapUi("WatchAgainButton"));
   EXPECT_EQ(caption("Penalty0"), "1 SAVE");
   EXPECT_EQ(caption("Penalty1"), "2 GOAL");
-  ASSERT_TRUE(tapUi("WatchAgainButton"));
   ReplayViewer& viewer = the<ReplayViewer>("ReplayViewer");
   ASSERT_TRUE(viewer.watching());
   EXPECT_TRUE(the<Camera>("ReplayCamera").enabled());
