@@ -29,11 +29,35 @@ unsigned ring(float u, float v, unsigned colour, float inner, float outer) {
   return r > inner && r < outer ? colour : 0u;
 }
 
-unsigned target(float u, float v) {
+// The aim point is told by its shape as well as its red: a cross through two rings, every stroke
+// edged in black so it stands out from grass by brightness alone.
+bool targetStroke(float u, float v, float grow) {
   float r = radius(u, v);
-  bool cross = (std::abs(u - 0.5f) < 0.025f || std::abs(v - 0.5f) < 0.025f) && r < 0.42f;
-  if (ring(u, v, 1, 0.36f, 0.46f) || ring(u, v, 1, 0.16f, 0.22f) || cross) return 0xFF3030E0u;
-  return 0u;
+  bool cross = (std::abs(u - 0.5f) < 0.025f + grow || std::abs(v - 0.5f) < 0.025f + grow) && r < 0.42f + grow;
+  return (r > 0.36f - grow && r < 0.46f + grow) || (r > 0.16f - grow && r < 0.22f + grow) || cross;
+}
+
+unsigned target(float u, float v) {
+  if (targetStroke(u, v, 0.0f)) return 0xFF3030F0u;
+  return targetStroke(u, v, 0.03f) ? 0x000000E0u : 0u;
+}
+
+// The zone on the grass: a ring broken into dashes, so it is not mistaken for the dive marker's
+// solid ring whatever colours the eye sees.
+unsigned zone(float u, float v) {
+  const float r = radius(u, v);
+  const float turn = std::atan2(v - 0.5f, u - 0.5f) / 6.2831853f + 0.5f;
+  const bool dash = std::fmod(turn * 12.0f, 1.0f) < 0.6f;
+  if (!dash) return 0u;
+  if (r > 0.31f && r < 0.45f) return 0xFFE040D0u;
+  return r > 0.28f && r < 0.48f ? 0x000000B0u : 0u;
+}
+
+// The dive marker: a solid ring with a dot in its middle.
+unsigned diveMarker(float u, float v) {
+  const float r = radius(u, v);
+  if ((r > 0.32f && r < 0.44f) || r < 0.08f) return 0x40C0FFE0u;
+  return (r > 0.29f && r < 0.47f) || r < 0.11f ? 0x000000B0u : 0u;
 }
 
 unsigned disc(float u, float v, unsigned colour) {
@@ -68,10 +92,8 @@ unsigned glove(float u, float v) {
 void registerMatchSprites() {
   add("Match/ball", paintTexture("ball", 64, ball));
   add("Match/target", paintTexture("target", 64, target));
-  add("Match/targetZone",
-      paintTexture("targetZone", 64, [](float u, float v) { return ring(u, v, 0xFFE040C0u, 0.3f, 0.46f); }));
-  add("Match/diveMarker",
-      paintTexture("diveMarker", 64, [](float u, float v) { return ring(u, v, 0x40C0FFE0u, 0.32f, 0.44f); }));
+  add("Match/targetZone", paintTexture("targetZone", 64, zone));
+  add("Match/diveMarker", paintTexture("diveMarker", 64, diveMarker));
   add("Match/tapHint", paintTexture("tapHint", 32, [](float u, float v) { return disc(u, v, 0xFFFFFFB0u); }));
   add("Match/lampSave", paintTexture("lampSave", 64, check));
   add("Match/lampGoal", paintTexture("lampGoal", 64, cross));

@@ -75,7 +75,8 @@ void buildActionScene(World& world) {
   action::buildPlayers(world, s);
   action::buildAimAndGloves(world, s);
   action::buildScreen(world, s);
-  action::buildDirector(world, s);
+  ActionManager& director = action::buildDirector(world, s);
+  action::buildFeedback(world, s, director);
 }
 
 }  // namespace sh

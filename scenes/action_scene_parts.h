@@ -65,6 +65,7 @@ struct Scene {
   Text* credits = nullptr;
   Text* howToShoot = nullptr;
   Text* howToSave = nullptr;
+  Text* diveGrade = nullptr;
   GameObject* loadingBar = nullptr;
   GameObject* displayBackground = nullptr;
   GameObject* afterMatchNextButton = nullptr;
@@ -97,6 +98,8 @@ void buildScreen(World& world, Scene& s);
 void buildTutorial(World& world, Scene& s);
 /// The director, wired to everything; made last so that it finds the whole scene.
 ActionManager& buildDirector(World& world, Scene& s);
+/// Dive grade and the feedback on a save; watches the director's shot, never steers it.
+void buildFeedback(World& world, Scene& s, ActionManager& director);
 
 }  // namespace action
 }  // namespace sh

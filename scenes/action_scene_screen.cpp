@@ -25,6 +25,9 @@ namespace {
 
 const glm::vec4 kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 const glm::vec4 kGold{1.0f, 0.85f, 0.25f, 1.0f};
+// The score board's two rows, one line of its score apart, so the score's two lines sit beside them.
+constexpr float kBoardRow = 42.0f;
+constexpr glm::vec2 kBoardSize{560.0f, 110.0f};
 
 Text& label(World& world, GameObject& parent, const char* name, const char* text, glm::vec2 size,
             glm::vec2 at, int fontSize, glm::vec4 colour = kWhite) {
@@ -82,7 +85,8 @@ void buildStreakGloves(World& world, GameObject& canvas, Text& scoreBoard) {
   for (int id = 0; id < 3; ++id) {
     std::string name = "DisplayGlove" + std::to_string(id);
     RectTransform& slot = ui::makeRect(world, canvas, name, {40.0f, 40.0f}, {0.0f, 0.0f});
-    pinTo(slot, {0.5f, 1.0f}, {-150.0f + 42.0f * static_cast<float>(id), -110.0f});
+    // In a row to the right of the board, level with it.
+    pinTo(slot, {0.5f, 1.0f}, {kBoardSize.x / 2.0f + 34.0f + 44.0f * static_cast<float>(id), -60.0f});
     GameObject& glove = slot.gameObject();
     glove.tag = "displayGlove";
     Image& frame = glove.addComponent<Image>();
@@ -100,16 +104,21 @@ void buildStreakGloves(World& world, GameObject& canvas, Text& scoreBoard) {
 }
 
 void buildScoreBoard(World& world, GameObject& canvas, Scene& s) {
-  RectTransform& back = ui::makeRect(world, canvas, "DisplayBackground", {620.0f, 110.0f}, {0.0f, 0.0f});
+  RectTransform& back = ui::makeRect(world, canvas, "DisplayBackground", kBoardSize, {0.0f, 0.0f});
   pinTo(back, {0.5f, 1.0f}, {0.0f, -60.0f});
   Image& panel = back.gameObject().addComponent<Image>();
-  panel.color = {0.04f, 0.08f, 0.16f, 0.75f};
+  panel.color = {0.04f, 0.08f, 0.16f, 0.85f};
   panel.raycastTarget = false;
   s.displayBackground = &back.gameObject();
   GameObject& board = back.gameObject();
-  s.team1Name = &label(world, board, "Team1Name", "", {240.0f, 50.0f}, {-185.0f, 0.0f}, 28);
-  s.team2Name = &label(world, board, "Team2Name", "", {240.0f, 50.0f}, {185.0f, 0.0f}, 28);
-  s.displayResult = &label(world, board, "DisplayResult", "0\n0", {110.0f, 100.0f}, {0.0f, 0.0f}, 36, kGold);
+  // Name and goals side by side: the player's team on top, as the score reads "ours\ntheirs".
+  const float nameX = -kBoardSize.x / 2.0f + 20.0f + 215.0f;
+  s.team1Name = &label(world, board, "Team1Name", "", {430.0f, kBoardRow}, {nameX, kBoardRow / 2.0f}, 26);
+  s.team2Name = &label(world, board, "Team2Name", "", {430.0f, kBoardRow}, {nameX, -kBoardRow / 2.0f}, 26);
+  s.team1Name->alignment = TextAlignment::MiddleLeft;
+  s.team2Name->alignment = TextAlignment::MiddleLeft;
+  s.displayResult = &label(world, board, "DisplayResult", "0\n0", {80.0f, 2.0f * kBoardRow + 10.0f},
+                           {kBoardSize.x / 2.0f - 55.0f, 0.0f}, 36, kGold);
   GameObject& confetti = world.createObject("Confetti", &s.displayResult->gameObject());
   ParticleSystem& burst = confetti.addComponent<ParticleSystem>();
   burst.playOnAwake = false;
@@ -133,7 +142,8 @@ void buildGauge(World& world, GameObject& canvas, Scene& s) {
   bar.color = {0.3f, 0.85f, 0.4f, 1.0f};
   bar.raycastTarget = false;
   s.loadingBar = &bar.gameObject();
-  s.shotsLeft = &label(world, radial.gameObject(), "ShotsLeft", "10", {100.0f, 60.0f}, {0.0f, 0.0f}, 34);
+  s.shotsLeft = &readableOverScene(
+      label(world, radial.gameObject(), "ShotsLeft", "10", {100.0f, 60.0f}, {0.0f, 0.0f}, 34));
 }
 
 GameObject& testButton(World& world, GameObject& canvas, const char* name, const char* text, const char* tag,
@@ -182,18 +192,22 @@ void buildAfterMatch(World& world, GameObject& canvas, Scene& s) {
 void buildScreen(World& world, Scene& s) {
   GameObject& canvas = makeScreenCanvas(world, "ActionCanvas");
   s.canvas = &canvas;
-  s.shotAnnouncement =
-      &label(world, canvas, "ShotAnnouncement", "", {1000.0f, 150.0f}, {0.0f, 120.0f}, 64, kGold);
+  s.shotAnnouncement = &readableOverScene(
+      label(world, canvas, "ShotAnnouncement", "", {1000.0f, 150.0f}, {0.0f, 120.0f}, 64, kGold));
   s.shotAnnouncement->gameObject().addComponent<Fade>();
-  s.subtitle = &label(world, canvas, "ShotAnnouncementSubtitle", "TAP WHERE YOUR KEEPER DIVES",
-                      {900.0f, 50.0f}, {0.0f, 40.0f}, 30);
-  s.howToShoot = &label(world, canvas, "HowToShootText", "WATCH THE TARGET, THEN TAP", {700.0f, 50.0f},
-                        {0.0f, -120.0f}, 26);
-  s.howToSave = &label(world, canvas, "HowToSaveText", "MOVE YOUR FINGER TO CATCH", {700.0f, 50.0f},
-                       {0.0f, -170.0f}, 26);
+  s.subtitle = &readableOverScene(label(world, canvas, "ShotAnnouncementSubtitle",
+                                        "TAP WHERE YOUR KEEPER DIVES", {900.0f, 50.0f}, {0.0f, 40.0f}, 30));
+  s.howToShoot = &readableOverScene(label(world, canvas, "HowToShootText", "WATCH THE TARGET, THEN TAP",
+                                          {700.0f, 50.0f}, {0.0f, -120.0f}, 26));
+  s.howToSave = &readableOverScene(label(world, canvas, "HowToSaveText", "MOVE YOUR FINGER TO CATCH",
+                                         {700.0f, 50.0f}, {0.0f, -170.0f}, 26));
+  // Under the announcement and its subtitle, so a grade never covers "SAVE!" or "GOAL!".
+  s.diveGrade =
+      &readableOverScene(label(world, canvas, "DiveGrade", "", {700.0f, 50.0f}, {0.0f, -20.0f}, 34));
   buildScoreBoard(world, canvas, s);
   buildStreakGloves(world, canvas, *s.displayResult);
-  s.credits = &label(world, canvas, "Credits", "CREDITS: 0", {300.0f, 44.0f}, {0.0f, 0.0f}, 26, kGold);
+  s.credits = &readableOverScene(
+      label(world, canvas, "Credits", "CREDITS: 0", {300.0f, 44.0f}, {0.0f, 0.0f}, 26, kGold));
   pinTo(*s.credits->rectTransform(), {0.0f, 1.0f}, {170.0f, -140.0f});
   s.credits->gameObject().addComponent<Fade>();
   buildGauge(world, canvas, s);

@@ -53,11 +53,14 @@ void buildMainMenuScene(World& world) {
   GameObject& canvas = makeScreenCanvas(world, "MainMenuCanvas");
   Text& title = ui::makeText(world, canvas, "Title", "SAFE HANDS", {900.0f, 120.0f}, {0.0f, 200.0f}, 72);
   title.color = {1.0f, 0.85f, 0.25f, 1.0f};
+  readableOverScene(title);
   Outline& rim = title.gameObject().addComponent<Outline>();
   rim.effectColor = {0.08f, 0.1f, 0.16f, 1.0f};
   rim.effectDistance = {3.0f, 3.0f};
   Button& play = ui::makeButton(world, canvas, "PlayButton", "PLAY", {320.0f, 100.0f}, {0.0f, -40.0f});
   Text& stats = ui::makeText(world, canvas, "statsInfoText", "", {700.0f, 120.0f}, {0.0f, -230.0f}, 26);
+  stats.color = {1.0f, 1.0f, 1.0f, 1.0f};
+  readableOverScene(stats);
 
   Text& notice =
       ui::makeText(world, canvas, "SaveNoticeText", SaveNotice::kNotice, {900.0f, 40.0f}, {0.0f, 80.0f}, 24);

@@ -6,8 +6,11 @@
 #include "engine/core/resources.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_factory.h"
+#include "game/game_state/handedness.h"
+#include "game/game_state/match_quit.h"
 #include "game/game_state/options_menu.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/game_state/rumble_option.h"
 #include "game/menus/click_sound.h"
 #include "scenes/consent_links.h"
 #include "scenes/how_to_play_panel.h"
@@ -21,6 +24,16 @@ namespace {
 
 constexpr int kOverlayOrder = 10;
 const glm::vec4 kPanelColour{0.06f, 0.1f, 0.18f, 0.92f};
+// Titles and texts straight on a panel; near white on its navy reads well above the AA ratio.
+const glm::vec4 kPanelText{0.96f, 0.97f, 1.0f, 1.0f};
+
+Text& panelText(World& world, GameObject& parent, const char* name, const char* text, glm::vec2 size,
+                glm::vec2 at, int fontSize) {
+  Text& t = ui::makeText(world, parent, name, text, size, at, fontSize);
+  t.color = kPanelText;
+  t.raycastTarget = false;
+  return t;
+}
 
 GameObject& panel(World& world, GameObject& parent, const char* name, glm::vec2 size) {
   GameObject& o = ui::makeRect(world, parent, name, size, {0.0f, 0.0f}).gameObject();
@@ -36,30 +49,54 @@ Button& button(World& world, GameObject& parent, const char* name, const char* l
 }
 
 void buildOptionsPanel(World& world, PauseManagerPersistent& m, GameObject& root) {
-  GameObject& options = panel(world, root, "OptionsMenu", {520.0f, 420.0f});
+  GameObject& options = panel(world, root, "OptionsMenu", {520.0f, 700.0f});
   OptionsMenu& menu = options.addComponent<OptionsMenu>();
-  ui::makeText(world, options, "Title", "OPTIONS", {480.0f, 60.0f}, {0.0f, 160.0f}, 40);
-  Button& sound = ui::makeButton(world, options, "SoundButton", "", {360.0f, 70.0f}, {0.0f, 60.0f});
+  panelText(world, options, "Title", "OPTIONS", {480.0f, 60.0f}, {0.0f, 300.0f}, 40);
+  Button& sound = ui::makeButton(world, options, "SoundButton", "", {360.0f, 70.0f}, {0.0f, 215.0f});
   m.soundStatusText = sound.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
   m.soundStatusText->text = "SOUND: ON";
   Ref<OptionsMenu> menuRef(menu);
   sound.onClick.addPersistentListener([menuRef] {
     if (menuRef) menuRef->ChangeSoundStatus();
   });
+  Button& hand = ui::makeButton(world, options, "LeftHandedButton", "", {360.0f, 70.0f}, {0.0f, 130.0f});
+  Handedness& handedness = root.addComponent<Handedness>();
+  handedness.toggleText = hand.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
+  for (const Ref<GameObject>& corner : {m.nextButton, m.backButton, m.shopButton, m.pauseButton})
+    if (corner) handedness.mirrored.emplace_back(corner->getComponent<RectTransform>());
+  Ref<Handedness> handRef(handedness);
+  hand.onClick.addPersistentListener([handRef] {
+    if (handRef) handRef->ToggleLeftHanded();
+  });
+  Button& rumble = ui::makeButton(world, options, "RumbleButton", "", {360.0f, 70.0f}, {0.0f, 45.0f});
+  RumbleOption& rumbleOption = options.addComponent<RumbleOption>();
+  rumbleOption.toggleText = rumble.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
+  Ref<RumbleOption> rumbleRef(rumbleOption);
+  rumble.onClick.addPersistentListener([rumbleRef] {
+    if (rumbleRef) rumbleRef->ToggleRumble();
+  });
   Ref<PauseManagerPersistent> self(m);
   Button& consent =
-      ui::makeButton(world, options, "ConsentButton", "AD CONSENT", {360.0f, 70.0f}, {0.0f, -30.0f});
+      ui::makeButton(world, options, "ConsentButton", "AD CONSENT", {360.0f, 70.0f}, {0.0f, -40.0f});
   consent.onClick.addPersistentListener([self] {
     if (self) self->showGDPR();
   });
   Button& reset =
-      ui::makeButton(world, options, "ResetButton", "RESET ALL DATA", {360.0f, 70.0f}, {0.0f, -120.0f});
+      ui::makeButton(world, options, "ResetButton", "RESET ALL DATA", {360.0f, 70.0f}, {0.0f, -125.0f});
+  Button& quit =
+      ui::makeButton(world, options, "QuitMatchButton", "QUIT MATCH", {360.0f, 70.0f}, {0.0f, -230.0f});
+  MatchQuit& quitter = options.addComponent<MatchQuit>();
+  quitter.quitButton = quit.gameObject();
+  Ref<MatchQuit> quitRef(quitter);
+  quit.onClick.addPersistentListener([quitRef] {
+    if (quitRef) quitRef->QuitMatch();
+  });
   options.setActive(false);
   m.optionsMenu = options;
 
   GameObject& sure = panel(world, root, "RUSureMenu", {520.0f, 300.0f});
-  ui::makeText(world, sure, "Question", "Delete all progress, credits and gloves?", {480.0f, 100.0f},
-               {0.0f, 60.0f}, 28);
+  panelText(world, sure, "Question", "Delete all progress, credits and gloves?", {480.0f, 100.0f},
+            {0.0f, 60.0f}, 28);
   Button& yes = ui::makeButton(world, sure, "YesButton", "YES, RESET", {200.0f, 70.0f}, {-120.0f, -70.0f});
   Button& no = ui::makeButton(world, sure, "NoButton", "NO", {200.0f, 70.0f}, {120.0f, -70.0f});
   sure.setActive(false);

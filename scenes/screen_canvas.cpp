@@ -4,6 +4,8 @@
 #include "engine/render/light.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 
 namespace sh {
@@ -19,6 +21,13 @@ GameObject& makeScreenCanvas(World& world, const char* name) {
   canvas.tag = "otherCanvas";
   canvas.addComponent<CanvasGroup>();
   return canvas;
+}
+
+Text& readableOverScene(Text& label) {
+  Outline& rim = label.gameObject().addComponent<Outline>();
+  rim.effectColor = {0.0f, 0.0f, 0.0f, 0.9f};
+  rim.effectDistance = {2.0f, -2.0f};
+  return label;
 }
 
 }  // namespace sh

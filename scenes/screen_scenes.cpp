@@ -1,6 +1,8 @@
 // The screens' own canvases; their screens fill them in. The match scene is in action_scene.cpp.
 #include "content/flags.h"
+#include "content/match_props.h"
 #include "engine/core/resources.h"
+#include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/raw_image.h"
@@ -9,10 +11,13 @@
 #include "game/match/fade.h"
 #include "game/match/shot_ind_toggle.h"
 #include "game/menus/match_intro.h"
+#include "game/menus/replay_viewer.h"
 #include "game/menus/team_button.h"
 #include "game/menus/team_selection.h"
+#include "scenes/action_scene_parts.h"
 #include "scenes/scene_builders.h"
 #include "scenes/screen_canvas.h"
+#include "scenes/ui_layout.h"
 #include "services/ads/ad_units.h"
 
 namespace sh {
@@ -56,6 +61,10 @@ void buildTeamSelectionScene(World& world) {
   Text& title = ui::makeText(world, canvas, "Title", "CHOOSE YOUR TEAM", {900.0f, 80.0f}, {0.0f, 300.0f}, 32);
   Text& bottom = ui::makeText(world, canvas, "bottomText", "", {400.0f, 60.0f}, {0.0f, -300.0f}, 24);
   // Held to the screen's top and bottom edges so that a tall portrait grid stays between them.
+  title.color = {1.0f, 1.0f, 1.0f, 1.0f};
+  bottom.color = {1.0f, 1.0f, 1.0f, 1.0f};
+  readableOverScene(title);
+  readableOverScene(bottom);
   pinToEdge(title, 1.0f, -60.0f);
   pinToEdge(bottom, 0.0f, 60.0f);
 
@@ -75,7 +84,7 @@ Text& screenLabel(World& world, GameObject& canvas, const char* name, glm::vec2 
   Text& t = ui::makeText(world, canvas, name, "", size, at, fontSize);
   t.color = colour;
   t.raycastTarget = false;
-  return t;
+  return readableOverScene(t);
 }
 
 RawImage& screenFlag(World& world, GameObject& canvas, const char* name, glm::vec2 at) {
@@ -97,6 +106,48 @@ MatchIntro& buildMatchScreen(World& world, const char* canvasName, GameObject*& 
   screen.team2Name = screenLabel(world, canvas, "Team2Name", {360.0f, 50.0f}, {320.0f, -5.0f}, 30, kWhite);
   screen.matchResult = screenLabel(world, canvas, "MatchResult", {220.0f, 100.0f}, {0.0f, 60.0f}, 64, kGold);
   return screen;
+}
+
+// "WATCH AGAIN" on the result screen; while a penalty plays, its own canvas with a title, the list
+// of the match's penalties and a stop button, the keeper's camera and the match's goal.
+void buildReplayViewer(World& world, GameObject& resultCanvas) {
+  ReplayViewer& viewer = world.createObject("ReplayViewer").addComponent<ReplayViewer>();
+  Ref<ReplayViewer> self(viewer);
+  viewer.resultCanvas = Ref<GameObject>(resultCanvas);
+  Button& again =
+      ui::makeButton(world, resultCanvas, "WatchAgainButton", "WATCH AGAIN", {300.0f, 64.0f}, {0.0f, 0.0f});
+  pinTo(*again.getComponent<RectTransform>(), {0.0f, 0.5f}, {200.0f, 200.0f});
+  again.onClick.addPersistentListener([self] {
+    if (self) self->WatchAgain();
+  });
+  viewer.watchAgainButton = again;
+  GameObject& replayCanvas = ui::makeCanvas(world, "ReplayCanvas", 1280.0f, 720.0f, 1).gameObject();
+  Text& title = ui::makeText(world, replayCanvas, "ReplayTitle", "", {900.0f, 60.0f}, {0.0f, 0.0f}, 36);
+  title.color = kGold;
+  title.raycastTarget = false;
+  pinTo(*title.rectTransform(), {0.5f, 1.0f}, {0.0f, -150.0f});
+  viewer.replayTitle = readableOverScene(title);
+  // The match's penalties to pick from, beside the replay, where the result screen's flags would be.
+  RectTransform& list = ui::makeRect(world, replayCanvas, "PenaltyList", {340.0f, 300.0f}, {0.0f, 0.0f});
+  pinTo(list, {0.0f, 0.5f}, {200.0f, 150.0f});
+  viewer.penaltyList = Ref<GameObject>(list.gameObject());
+  Button& stop =
+      ui::makeButton(world, replayCanvas, "StopReplayButton", "STOP", {200.0f, 64.0f}, {0.0f, 0.0f});
+  pinTo(*stop.getComponent<RectTransform>(), {0.5f, 0.0f}, {0.0f, 150.0f});
+  stop.onClick.addPersistentListener([self] {
+    if (self) self->StopWatching();
+  });
+  viewer.replayCanvas = Ref<GameObject>(replayCanvas);
+
+  GameObject& cam = world.createObject("ReplayCamera");
+  cam.transform().setPosition(action::kCameraPosition);
+  cam.transform().lookAt(action::kCameraLooksAt);
+  Camera& camera = cam.addComponent<Camera>();
+  camera.fieldOfView = action::kCameraFieldOfView;
+  camera.depth = 5.0f;
+  camera.backgroundColor = {0.45f, 0.65f, 0.9f, 1.0f};
+  viewer.replayCamera = camera;
+  viewer.replayGoal = Ref<GameObject>(*content::buildGoalModel(world).root);
 }
 
 }  // namespace
@@ -149,7 +200,9 @@ void buildMatchResultScene(World& world) {
 
   Ref<MatchIntro> self(result);
   Button& replay = ui::makeButton(world, canvas, "MatchReplayOffer", "REPLAY THE MATCH (WATCH AN AD)",
-                                  {520.0f, 80.0f}, {0.0f, -220.0f});
+                                  {520.0f, 70.0f}, {0.0f, -295.0f});
+  result.matchSummary =
+      screenLabel(world, canvas, "MatchSummary", {1100.0f, 110.0f}, {0.0f, -195.0f}, 24, kWhite);
   replay.onClick.addPersistentListener([self] {
     if (self) self->PlayRewardAd();
   });
@@ -189,6 +242,8 @@ void buildMatchResultScene(World& world) {
   burst.gravityModifier = 0.3f;
   fireworks.setActive(false);
   result.fireworks = fireworks;
+
+  buildReplayViewer(world, canvas);
 }
 
 }  // namespace sh

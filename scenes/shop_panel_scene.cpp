@@ -105,7 +105,7 @@ void buildShopPanel(World& world, PauseManagerPersistent& manager, GameObject& r
 
   Button& offer = ui::makeButton(world, panel, "RewardAdButton", "WATCH AN AD: +*** CREDITS", {480.0f, 64.0f},
                                  {0.0f, -310.0f});
-  offer.getComponent<Image>()->color = {0.2f, 0.62f, 0.3f, 1.0f};
+  offer.getComponent<Image>()->color = {0.12f, 0.45f, 0.2f, 1.0f};  // deep enough for white text
   Text& caption = *offer.gameObject().transform().find("Text")->gameObject().getComponent<Text>();
   caption.color = kWhite;
   caption.fontSize = 26;

@@ -1,5 +1,7 @@
 #include "engine/platform/sdl_window.h"
 
+#include "engine/platform/rumble.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -113,10 +115,12 @@ std::unique_ptr<SdlWindow> SdlWindow::open(const std::string& title, int width, 
   }
   std::unique_ptr<SdlWindow> window(new SdlWindow());
   window->impl_ = std::move(impl);
+  Rumble::start();
   return window;
 }
 
 SdlWindow::~SdlWindow() {
+  Rumble::stop();
   if (impl_ && impl_->gl) SDL_GL_DeleteContext(impl_->gl);
   if (impl_ && impl_->window) SDL_DestroyWindow(impl_->window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

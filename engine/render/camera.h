@@ -30,6 +30,9 @@ class Camera : public Component {
   glm::vec4 backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
   /// Bit n set: objects on layer n are drawn.
   uint32_t cullingMask = 0xffffffffu;
+  /// A shift of the drawn view along the camera's own axes (a shake). Only drawing sees it: the
+  /// transform, rays and world/screen conversions stay where the camera stands.
+  glm::vec3 drawOffset{0.0f};
 
   /// The vertical field of view in use on the current screen, degrees.
   float verticalFieldOfView() const;

@@ -1,5 +1,7 @@
 #include "engine/render/render_system.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <algorithm>
 #include <glm/geometric.hpp>
 
@@ -63,7 +65,7 @@ void RenderSystem::render() {
 void RenderSystem::drawCamera(Camera& camera) {
   CameraView view;
   view.camera = &camera;
-  view.view = camera.viewMatrix();
+  view.view = glm::translate(glm::mat4(1.0f), -camera.drawOffset) * camera.viewMatrix();
   view.projection = camera.projectionMatrix();
   view.position = camera.transform().position();
   view.clear = camera.clearFlags;

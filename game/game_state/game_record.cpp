@@ -108,6 +108,8 @@ void GameRecord::startMatch(Random& rng) {
   ourGoals = 0;
   opponentGoals = 0;
   consecutiveSaves = 0;
+  matchTally = {};
+  replays.clear();
   ShirtNumbers numbers = shuffleShirtNumbers(rng);
   ourTeamShooters.assign(numbers.ours.begin(), numbers.ours.end());
   oppTeamShooters.assign(numbers.theirs.begin(), numbers.theirs.end());

@@ -8,8 +8,10 @@
 #include "engine/core/assets.h"
 #include "engine/core/random.h"
 #include "engine/platform/preferences.h"
+#include "game/game_state/match_tally.h"
 #include "game/game_state/play_stats.h"
 #include "game/game_state/team_table.h"
+#include "game/match/replay_store.h"
 
 namespace sh {
 
@@ -39,6 +41,10 @@ struct GameRecord {
   std::vector<int32_t> shotsList;
   bool tutorialShown = false;
   bool hideShotIndicator = false;
+  /// The current match's saves, catches, credits and dive reads, for the result screen.
+  MatchTally matchTally;
+  /// The current match's penalties as recorded for watching again.
+  ReplayStore replays;
   std::vector<int32_t> finalOpponentsIndexes;
   bool soundStatus = true;
   int32_t playStatsDimension = static_cast<int32_t>(kPlayStatsDimension);

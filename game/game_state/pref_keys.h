@@ -31,6 +31,10 @@ inline constexpr IntPrefKey kHideShotIndicator{"hideShotIndicator", 0};
 inline constexpr IntPrefKey kMyTeamIndexSaved{"myTeamIndexSaved", -1};
 /// Ad personalisation consent: 2 allowed, 1 refused, 0 never answered.
 inline constexpr IntPrefKey kGdprAds{"GDPR_Ads", 0};
+/// 1 = the overlay's buttons are mirrored for a left hand.
+inline constexpr IntPrefKey kLeftHanded{"leftHanded", 0};
+/// 1 = a save pulses the game controller, where one that can is plugged in.
+inline constexpr IntPrefKey kRumble{"rumble", 1};
 }  // namespace pref_keys
 
 inline int readPref(const IntPrefKey& key, const Preferences& store = AppEnv::prefs()) {

@@ -93,7 +93,7 @@ void ActionManager::displayBasics() {
   setText(credits, "CREDITS: " + std::to_string(record.myCoins));
 
   GameObject* radial = world().find("RadialIndicator");
-  const penalty::ShotsLeftGauge left = penalty::shotsLeftGauge(record.shotNum, startNumOfShots);
+  const penalty::ShotsLeftGauge left = penalty::shotsLeftGauge(record.shotNum, startNumOfShots, outcomeCounted_);
   if (left.regular) {
     setText(shotsLeft, std::to_string(left.left));
     if (Image* gauge = loadingBar ? loadingBar->getComponent<Image>() : nullptr) {

@@ -70,6 +70,9 @@ class ActionManager : public Component {
 
  private:
   Routine CheckForChange();
+
+  /// Once this penalty's outcome is in, the gauge counts only the shots still to come.
+  bool outcomeCounted_ = false;
 };
 
 }  // namespace sh

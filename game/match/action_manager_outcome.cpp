@@ -80,6 +80,9 @@ Routine ActionManager::ScoredOrMissed(float time) {
                            record.gameLevel, record.prizePerSaveBasic);
     if (shotAnnouncement) shotAnnouncement->text = save.announcement;
     record.myCoins += save.reward;
+    record.matchTally.saves += 1;
+    if (ball && ball->caught) record.matchTally.catches += 1;
+    record.matchTally.creditsEarned += save.reward;
     writePref(pref_keys::kMyCoins, record.myCoins);
     AppEnv::prefs().save();
     flash(credits);
@@ -102,6 +105,7 @@ Routine ActionManager::ScoredOrMissed(float time) {
     }
   }
 
+  outcomeCounted_ = true;
   displayBasics();
   Log::info("****OVDE JE KRITICNO****");
   Log::info("****Racunanje indeksa indikatora kojeg treba apdejtovati****");

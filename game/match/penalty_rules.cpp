@@ -19,11 +19,11 @@ Announcement announcementAtSetUp(int shotNum, int blockLength, int ourGoals, int
   return {firstToScore ? "FIRST TO SCORE, WINS!" : "", true};
 }
 
-ShotsLeftGauge shotsLeftGauge(int shotNum, float startNumOfShots) {
+ShotsLeftGauge shotsLeftGauge(int shotNum, float startNumOfShots, bool outcomeCounted) {
   ShotsLeftGauge g;
   if (!(startNumOfShots > static_cast<float>(shotNum))) return g;
   g.regular = true;
-  g.left = static_cast<int>(startNumOfShots) - shotNum;
+  g.left = static_cast<int>(startNumOfShots) - shotNum - (outcomeCounted ? 1 : 0);
   g.fill = static_cast<float>(g.left) / startNumOfShots;
   if (g.left <= 1)
     g.colour = ShotsLeftGauge::Colour::Red;

@@ -35,7 +35,9 @@ struct ShotsLeftGauge {
   float fill = 0.0f;
   Colour colour = Colour::AsInTheScene;
 };
-ShotsLeftGauge shotsLeftGauge(int shotNum, float startNumOfShots);
+/// Once the shot's outcome is counted, that shot is no longer among those to come: the tenth
+/// leaves the gauge empty.
+ShotsLeftGauge shotsLeftGauge(int shotNum, float startNumOfShots, bool outcomeCounted = false);
 
 // --- The ball -----------------------------------------------------------------------------------
 

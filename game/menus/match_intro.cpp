@@ -17,6 +17,7 @@
 #include "game/game_state/play_stats.h"
 #include "game/game_state/pref_keys.h"
 #include "game/match/fade.h"
+#include "game/menus/match_summary.h"
 
 namespace sh {
 namespace {
@@ -106,6 +107,9 @@ void MatchIntro::startResult() {
   }
   m.SaveGame();
   m.checkUnlockedTeams();
+  std::vector<std::string> opened;
+  for (int32_t team : m.newUnlockedTeams) opened.push_back(teamDisplayName(m.teamsArr, team));
+  setText(matchSummary, matchSummaryText(m.matchTally, opened));
   startRoutine(announceUnlockedTeams());
   if (resultComment)
     if (Fade* fade = resultComment->getComponent<Fade>()) fade->startRoutine(fade->textFlash(resultComment));

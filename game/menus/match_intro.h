@@ -26,6 +26,8 @@ class MatchIntro : public Component {
   /// Carries a Fade for the flash.
   Ref<Text> resultComment;
   Ref<Text> matchResult;
+  /// The result screen's saves, catches, credits, dive reads and newly opened teams.
+  Ref<Text> matchSummary;
   Ref<RawImage> team1Flag;
   Ref<GameObject> team2Flag;
   Ref<PauseManagerPersistent> pManager;

@@ -229,3 +229,58 @@ TEST_F(OutcomeTest, TakerReactsToWhatHeSeesAtOneSecond) {
 
 }  // namespace
 }  // namespace sh
+
+namespace sh {
+namespace {
+
+class OutcomeTallyTest : public test::DirectorTest {};
+
+TEST_F(OutcomeTallyTest, GaugeCountsTheShotsStillToComeOnceTheOutcomeIsIn) {
+  struct Case {
+    int shot;
+    const char* before;
+    const char* after;
+    float fillAfter;
+  };
+  for (const Case& c : std::vector<Case>{{0, "10", "9", 0.9f}, {5, "5", "4", 0.4f}, {9, "1", "0", 0.0f}}) {
+    SCOPED_TRACE(c.shot);
+    record().shotNum = c.shot;
+    record().ourGoals = 0;
+    record().opponentGoals = 0;
+    record().consecutiveSaves = 0;
+    enterAction();
+    EXPECT_EQ(label("ShotsLeft").text, c.before);
+    takerScores();
+    const int counted = log.count("****OVDE JE KRITICNO****");
+    kick(0.05f);
+    ASSERT_TRUE(loop.runUntil([&] { return log.count("****OVDE JE KRITICNO****") > counted; }, 600));
+    EXPECT_EQ(label("ShotsLeft").text, c.after);
+    EXPECT_FLOAT_EQ(director().loadingBar->getComponent<Image>()->fillAmount, c.fillAfter);
+  }
+}
+
+TEST_F(OutcomeTallyTest, MatchTallyCountsSavesCatchesAndTheCreditsTheyPaid) {
+  PauseManagerPersistent& m = record();
+  m.gameLevel = 1;
+  m.matchTally = {};
+  struct Shot {
+    bool goal, caught;
+  };
+  int shot = 0;
+  for (const Shot& s : std::vector<Shot>{{false, false}, {true, false}, {false, true}}) {
+    m.shotNum = shot++;
+    m.consecutiveSaves = 0;
+    enterAction();
+    if (s.goal) takerScores();
+    ball().caught = s.caught;
+    const int counted = log.count("****OVDE JE KRITICNO****");
+    kick(0.05f);
+    ASSERT_TRUE(loop.runUntil([&] { return log.count("****OVDE JE KRITICNO****") > counted; }, 600));
+  }
+  EXPECT_EQ(m.matchTally.saves, 2);
+  EXPECT_EQ(m.matchTally.catches, 1);
+  EXPECT_EQ(m.matchTally.creditsEarned, 15 + 30);
+}
+
+}  // namespace
+}  // namespace sh
