@@ -39,6 +39,7 @@ class GameTest : public ::testing::Test {
     AppEnv::shutdown();
     loop.reset();
     runtime.reset();
+    AppEnv::flushToDisk();  // whatever the runtime saved on its way out is on disk before a test looks
   }
   void TearDown() override { shutdown(); }
 

@@ -89,6 +89,7 @@ TEST_F(StatisticsFileTest, DamagedFilesAreKeptBesideAndPlayStartsFromZeros) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    shutdown();  // the last run's preference writes land before its folder goes
     std::filesystem::remove_all(dir.path());
     std::filesystem::create_directories(dir.path());
     writeFile(path(), c.bytes);
