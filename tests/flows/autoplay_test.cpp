@@ -82,7 +82,7 @@ TEST_F(AutoplayTest, SameSeedGivesTheSameLogAndTrace) {
 
   ASSERT_EQ(a.trace.rfind(
                 "frame,time,shot,event,our_goals,opp_goals,ball_x,ball_y,ball_z,keeper_x,keeper_y,keeper_z,"
-                "taker_x,taker_y,taker_z,gloves_x,gloves_y,gloves_z\n",
+                "taker_x,taker_y,taker_z,gloves_x,gloves_y,gloves_z,round,hard\n",
                 0),
             0u);
   EXPECT_NE(a.trace.find(",kick"), std::string::npos);
