@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/autoplay_shop.h"
 #include "engine/ui/text.h"
 #include "game/match/action_manager.h"
 #include "tests/support/game_fixture.h"
@@ -69,6 +70,24 @@ TEST_F(AutoplayTest, PlaysAWholeMatchToTheResultScreen) {
   }
   EXPECT_EQ(early, 0);
   EXPECT_GT(onTarget, 0);
+}
+
+TEST(ShopLabelTest, CreditsAndPricesAreReadPastGroupSeparators) {
+  const struct {
+    const char* label;
+    const char* prefix;
+    std::optional<int> want;
+  } cases[] = {
+      {"YOUR CREDITS: 0", "YOUR CREDITS: ", 0},
+      {"YOUR CREDITS: 4295", "YOUR CREDITS: ", 4295},
+      {"1,050", "", 1050},
+      {"2.850", "", 2850},
+      {"NOT ENOUGH CREDITS", "YOUR CREDITS: ", {}},
+      {"", "", {}},
+      {"CREDITS: 40", "YOUR CREDITS: ", {}},
+      {"CREDITS: 40", "CREDITS: ", 40},
+  };
+  for (const auto& c : cases) EXPECT_EQ(creditsIn(c.label, c.prefix), c.want) << c.label;
 }
 
 // Credits the saves earned in a trace: by round, doubled for a catch and for hard mode.
