@@ -14,9 +14,11 @@ class KeeperBrain;
 class World;
 
 // A built-in player. It goes through the screens by pressing the buttons a player presses, at their
-// places on the screen, and keeps goal in the match: it taps where the revealed aim point is and
-// steers the gloves into the ball's path. Everything goes through the world's pointer input, queued
-// in the platform step so that it takes effect with the next frame, as a finger's would.
+// places on the screen: the terms and consent dialogs, the how-to-play panel, the shop after a cup
+// (buying the cheapest glove it can, and once a cup a rewarded ad), and keeps goal in the match: it
+// taps where the revealed aim point is and steers the gloves into the ball's path. It looks at the
+// frame as drawn (render phase) and acts in the next one's platform step, through the world's
+// pointer input, as a finger would.
 //
 // Its own random generator (seeded from the game's seed) draws its errors, so it never shifts the
 // game's own draws.
@@ -33,6 +35,7 @@ class Autoplayer : public System {
   ~Autoplayer() override;
 
   void platformEvents() override;
+  void render() override;
 
  private:
   bool press(glm::vec2 at);
@@ -40,6 +43,8 @@ class Autoplayer : public System {
   bool tapButton(const char* name);
   bool dismissPopups();
   void pickTeam();
+  void mainMenu();
+  void shop();
   void navigate();
 
   World& world_;
@@ -51,6 +56,14 @@ class Autoplayer : public System {
   std::string scene_;
   long long sceneFrame_ = 0;  // frames since the scene was entered
   long long idleFrames_ = 0;  // frames since the last press
+  long long shopFrames_ = 0;  // frames the shop has been open
+  int cup_ = 0;               // cups begun, counted at team selection
+  int adWatchedInCup_ = -1;
+  bool shopDue_ = false;  // a match result since the last shop visit
+  bool boughtThisVisit_ = false;
+  int buying_ = -1;  // the glove bought this visit, to be chosen
+  std::optional<int> creditsSeen_;
+  std::optional<int> cheapestSeen_;  // price; none before the first visit
 };
 
 }  // namespace sh

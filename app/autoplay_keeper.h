@@ -28,13 +28,31 @@ struct KeeperSkill {
   float fingerSpeed;  // pixels per second
 };
 
+// What a player could see of the match in the last drawn frame: only objects that are active and
+// drawn count, so a hidden aim point, a zone switched off in hard mode or a ball not yet drawn are
+// not there.
+struct MatchView {
+  bool match = false;             // a penalty is on screen
+  double time = 0.0;              // game time of the frame
+  std::optional<glm::vec3> aim;   // the revealed aim point on the goal
+  std::optional<glm::vec3> zone;  // the target zone on the grass, where it is shown
+  std::optional<glm::vec3> ball;
+  std::optional<glm::vec3> gloves;
+};
+
+/// Reads the frame as drawn; call after the frame's logic, in the render phase.
+MatchView lookAtMatch(World& world);
+
 // The keeper half of the autoplayer: watches the aim point and the ball as a player sees them, taps
-// once where the keeper is to dive and steers the gloves into the ball's path.
+// once where the keeper is to dive a reaction time after the reveal, and steers the gloves into the
+// ball's path.
 class KeeperBrain {
  public:
   KeeperBrain(float skill, std::mt19937& rng) : skill_(skill), rng_(&rng) {}
 
-  /// One frame of the match scene; `finger` is where the pointer is now.
+  /// The eyes: what the last drawn frame showed.
+  void see(const MatchView& view);
+  /// One frame of the match scene, acting on what was seen; `finger` is where the pointer is now.
   FingerAction step(World& world, glm::vec2 finger);
 
  private:
@@ -42,18 +60,22 @@ class KeeperBrain {
     double time;
     glm::vec3 position;
   };
-  void newPenalty(World& world);
-  std::optional<glm::vec3> glovesAim(World& world, double now);
+  void newPenalty();
+  std::optional<glm::vec3> glovesAim(double now);
   float gauss(float sigma);
 
   KeeperSkill skill_;
   std::mt19937* rng_;
+  MatchView view_;
   Ref<ActionManager> director_;
-  std::optional<double> revealedAt_;
+  std::optional<double> revealedAt_;  // real time the aim point was first seen
+  float reaction_ = 0.0f;             // this penalty's delay from the reveal to the tap
+  std::optional<glm::vec2> tapAt_;    // screen point chosen at the reveal
   bool tapped_ = false;
   bool done_ = false;
-  glm::vec3 spot_{0.0f};
+  std::optional<glm::vec3> spot_;  // where the ball rests before the kick
   glm::vec3 misjudged_{0.0f};
+  float lastKickSpeed_ = 0.0f;  // the last kick seen, which is how hard the next will be expected
   std::deque<Seen> seen_;
 };
 

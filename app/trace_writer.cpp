@@ -97,10 +97,12 @@ void TraceWriter::render() {
   PauseManagerPersistent* record = world_.findObjectOfType<PauseManagerPersistent>();
   const glm::vec3 ball = positionOf(world_, "Ball"), keeper = positionOf(world_, "Goalkeeper"),
                   taker = positionOf(world_, "Shooter"), gloves = positionOf(world_, "Gloves");
-  std::fprintf(file_, "%lld,%.4f,%d,%s,%d,%d,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f\n",
+  std::fprintf(file_,
+               "%lld,%.4f,%d,%s,%d,%d,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%.4f,%d,%d\n",
                world_.time().frameCount, world_.time().time, record ? record->shotNum : 0, e.text().c_str(),
                record ? record->ourGoals : 0, record ? record->opponentGoals : 0, ball.x, ball.y, ball.z,
-               keeper.x, keeper.y, keeper.z, taker.x, taker.y, taker.z, gloves.x, gloves.y, gloves.z);
+               keeper.x, keeper.y, keeper.z, taker.x, taker.y, taker.z, gloves.x, gloves.y, gloves.z,
+               record ? record->gameLevel : 0, record && record->hideShotIndicator ? 1 : 0);
 }
 
 }  // namespace sh

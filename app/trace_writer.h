@@ -48,7 +48,7 @@ class TraceWriter : public System {
   static constexpr const char* kTraceHeader =
       "frame,time,shot,event,our_goals,opp_goals,ball_x,ball_y,ball_z,keeper_x,keeper_y,keeper_z,taker_x,"
       "taker_y,"
-      "taker_z,gloves_x,gloves_y,gloves_z";
+      "taker_z,gloves_x,gloves_y,gloves_z,round,hard";
 
   /// Logs an error and writes nothing when the file cannot be opened.
   TraceWriter(World& world, const std::string& path);
