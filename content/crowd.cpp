@@ -1,7 +1,9 @@
 #include "content/crowd.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/mesh_parts.h"
 #include "engine/render/material.h"
@@ -22,12 +24,26 @@ constexpr int kBoxVertices = 24;
 // neutral shirt, its y a shade, for colourCrowd.
 constexpr int kFigureVertices = 2 * kBoxVertices;
 
-}  // namespace
-
-GameObject& buildCrowd(World& world, GameObject& parent, const std::vector<SeatBlock>& blocks) {
-  GameObject& crowd = world.createObject("CrowdStands", &parent);
-  MeshBuilder builder;
+// The figures of a set of blocks, tagged for colourCrowd, with the centre of each group.
+struct CrowdShape {
+  std::vector<SeatBlock> blocks;
+  std::shared_ptr<Mesh> mesh;
   std::vector<glm::vec3> groupCentres;
+};
+
+bool sameBlocks(const std::vector<SeatBlock>& a, const std::vector<SeatBlock>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const SeatBlock& x, const SeatBlock& y) {
+    return x.frontLeft == y.frontLeft && x.along == y.along && x.back == y.back && x.rows == y.rows &&
+           x.seats == y.seats && x.rowDepth == y.rowDepth && x.rowRise == y.rowRise &&
+           x.seatWidth == y.seatWidth && x.side == y.side;
+  });
+}
+
+CrowdShape shapeOf(const std::vector<SeatBlock>& blocks) {
+  CrowdShape out;
+  out.blocks = blocks;
+  MeshBuilder builder;
+  std::vector<glm::vec3>& groupCentres = out.groupCentres;
   std::vector<glm::vec2> tags;
   uint32_t seatIndex = 0;
   for (const SeatBlock& b : blocks) {
@@ -60,14 +76,32 @@ GameObject& buildCrowd(World& world, GameObject& parent, const std::vector<SeatB
     for (int v = 0; v < kFigureVertices; ++v)
       mesh->uvs[f * kFigureVertices + static_cast<size_t>(v)] = tags[f];
 
+  // A bone stands at its group's centre when the crowd is made, turned and scaled by nothing.
+  for (const glm::vec3& centre : groupCentres)
+    mesh->bindPoses.push_back(glm::translate(glm::mat4(1.0f), -centre));
+  out.mesh = mesh;
+  return out;
+}
+
+}  // namespace
+
+GameObject& buildCrowd(World& world, GameObject& parent, const std::vector<SeatBlock>& blocks) {
+  // The stadium asks for the same blocks at every load: their figures are made once.
+  static CrowdShape shape;
+  if (!shape.mesh || !sameBlocks(shape.blocks, blocks)) shape = shapeOf(blocks);
+  GameObject& crowd = world.createObject("CrowdStands", &parent);
+  // One mesh for every crowd: only one stadium is ever in view, and each is coloured as it is made.
+  const std::shared_ptr<Mesh>& mesh = shape.mesh;
+  const std::vector<glm::vec3>& groupCentres = shape.groupCentres;
+
   SkinnedMeshRenderer& r = crowd.addComponent<SkinnedMeshRenderer>();
   for (size_t g = 0; g < groupCentres.size(); ++g) {
     GameObject& bone = world.createObject("CrowdGroup", &crowd);
     bone.transform().setPosition(groupCentres[g]);
-    mesh->bindPoses.push_back(bone.transform().worldToLocalMatrix());
     r.bones.push_back(Ref<GameObject>(bone));
   }
-  colourCrowd(*mesh, {0.15f, 0.3f, 0.75f, 1.0f}, {0.8f, 0.15f, 0.15f, 1.0f});
+  if (mesh->colors.size() != mesh->vertices.size())  // the first crowd; later ones keep the last teams'
+    colourCrowd(*mesh, {0.15f, 0.3f, 0.75f, 1.0f}, {0.8f, 0.15f, 0.15f, 1.0f});
   r.mesh = mesh;
   r.boundsPadding = kSeatsPerGroup * 1.0f + 4.0f;
   r.castShadows = false;
@@ -76,6 +110,16 @@ GameObject& buildCrowd(World& world, GameObject& parent, const std::vector<SeatB
 }
 
 void colourCrowd(Mesh& mesh, const glm::vec4& home, const glm::vec4& away) {
+  // Most loads colour the shared crowd for the teams it already wears: only a change repaints it
+  // (and sends the mesh to the GPU again).
+  static const Mesh* painted = nullptr;
+  static glm::vec4 paintedHome{0.0f}, paintedAway{0.0f};
+  if (&mesh == painted && home == paintedHome && away == paintedAway &&
+      mesh.colors.size() == mesh.vertices.size())
+    return;
+  painted = &mesh;
+  paintedHome = home;
+  paintedAway = away;
   static const glm::vec4 neutral[] = {{0.9f, 0.9f, 0.88f, 1.0f},
                                       {0.2f, 0.2f, 0.22f, 1.0f},
                                       {0.95f, 0.8f, 0.2f, 1.0f},

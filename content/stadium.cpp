@@ -133,11 +133,45 @@ void buildFloodlights(World& world, GameObject& root) {
   drawn(world, root, "Lamps", mesh, lamps);
 }
 
+// What every stadium is made of is the same every time: made once per process and shared, so a
+// penalty's load builds no meshes and the GPU keeps them.
+struct StadiumGeometry {
+  std::shared_ptr<Mesh> sky, stands, roof, boards;
+  std::vector<SeatBlock> seats;
+};
+
+const StadiumGeometry& stadiumGeometry() {
+  static const StadiumGeometry g = [] {
+    StadiumGeometry out;
+    out.sky = skyDome();
+    const glm::vec3 x{1, 0, 0}, z{0, 0, 1};
+    const Stand stands[] = {
+        {"StandBehindGoal", {44.0f, 0.0f, 97.0f}, -x, {}, 88.0f, 1},
+        {"StandFarEnd", {-44.0f, 0.0f, -17.0f}, x, {}, 88.0f, 0},
+        {"StandLeft", {-43.0f, 0.0f, 93.0f}, -z, {}, 108.0f, 0},
+        {"StandRight", {43.0f, 0.0f, -15.0f}, z, {}, 108.0f, 1},
+    };
+    StandMeshes meshes;
+    for (const Stand& s : stands) {
+      // Away from the pitch: the stand's back is to its right as seen from the pitch.
+      Stand placed = s;
+      placed.back = glm::cross(glm::vec3(0, 1, 0), s.along);
+      buildStand(placed, out.seats, meshes);
+    }
+    out.stands = meshes.terraces.build("Stands");
+    out.roof = meshes.roofs.build("Roof");
+    out.boards = meshes.boards.build("Boards");
+    return out;
+  }();
+  return g;
+}
+
 }  // namespace
 
 GameObject& buildStadium(World& world, const char* name) {
+  const StadiumGeometry& geometry = stadiumGeometry();
   GameObject& root = world.createObject(name);
-  drawn(world, root, "Sky", skyDome(), std::make_shared<Material>("Sky")).transform().localPosition = {
+  drawn(world, root, "Sky", geometry.sky, std::make_shared<Material>("Sky")).transform().localPosition = {
       0.0f, 0.0f, 40.0f};
 
   auto pitch = Mesh::plane(84.0f, 114.0f, 1);
@@ -154,25 +188,10 @@ GameObject& buildStadium(World& world, const char* name) {
   auto roof = colour("Roof", {0.82f, 0.84f, 0.88f, 1.0f});
   auto boards = std::make_shared<Material>("Boards");
   boards->setMainTexture(boardsTexture());
-  const glm::vec3 x{1, 0, 0}, z{0, 0, 1};
-  const Stand stands[] = {
-      {"StandBehindGoal", {44.0f, 0.0f, 97.0f}, -x, {}, 88.0f, 1},
-      {"StandFarEnd", {-44.0f, 0.0f, -17.0f}, x, {}, 88.0f, 0},
-      {"StandLeft", {-43.0f, 0.0f, 93.0f}, -z, {}, 108.0f, 0},
-      {"StandRight", {43.0f, 0.0f, -15.0f}, z, {}, 108.0f, 1},
-  };
-  std::vector<SeatBlock> seats;
-  StandMeshes meshes;
-  for (const Stand& s : stands) {
-    // Away from the pitch: the stand's back is to its right as seen from the pitch.
-    Stand placed = s;
-    placed.back = glm::cross(glm::vec3(0, 1, 0), s.along);
-    buildStand(placed, seats, meshes);
-  }
-  drawn(world, root, "Stands", meshes.terraces.build("Stands"), concrete);
-  drawn(world, root, "Roof", meshes.roofs.build("Roof"), roof);
-  drawn(world, root, "Boards", meshes.boards.build("Boards"), boards);
-  buildCrowd(world, root, seats);
+  drawn(world, root, "Stands", geometry.stands, concrete);
+  drawn(world, root, "Roof", geometry.roof, roof);
+  drawn(world, root, "Boards", geometry.boards, boards);
+  buildCrowd(world, root, geometry.seats);
   buildFloodlights(world, root);
   return root;
 }
