@@ -108,10 +108,10 @@ void main() {
   float sun = sunVisible();
   float ndl = max(dot(n, l), 0.0);
   vec3 h = normalize(l + v);
-  float spec = pow(max(dot(n, h), 0.0), 32.0) * uSpecular * step(0.0, dot(n, l));
+  float shine = pow(max(dot(n, h), 0.0), 32.0) * uSpecular * step(0.0, dot(n, l));
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
   vec3 albedo = toLinear(base.rgb);
-  vec3 c = albedo * (ambient + uLightColor * ndl * sun) + uLightColor * spec * sun;
+  vec3 c = albedo * (ambient + uLightColor * ndl * sun) + uLightColor * shine * sun;
   float fog = 1.0 - exp(-max(dist - 25.0, 0.0) * uFogDensity);
   c = mix(c, uFogColor, fog);
   fragColor = vec4(toSrgb(c), base.a);
