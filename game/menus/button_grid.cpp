@@ -1,5 +1,11 @@
 #include "game/menus/button_grid.h"
 
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
 #include <algorithm>
 
 namespace sh {
@@ -24,6 +30,30 @@ ButtonGridLayout layoutButtonGrid(const ButtonGridParams& params) {
                            params.topFactor * h - 2.0f * gy - (gy + params.rowStepFactor * bh) * row});
   }
   return out;
+}
+
+void placeGridButtons(const std::vector<Ref<Button>>& buttons, Transform& canvas,
+                      const ButtonGridLayout& grid) {
+  for (size_t i = 0; i < buttons.size() && i < grid.centres.size(); ++i) {
+    Button* b = buttons[i].get();
+    if (!b) continue;
+    const glm::vec2 at = grid.centres[i];
+    Transform& t = b->transform();
+    if (!t.parent()) {
+      t.setPosition({at.x, at.y, 0.0f});
+      t.setParent(&canvas, false);
+    } else if (RectTransform* rt = b->gameObject().getComponent<RectTransform>()) {
+      rt->setAnchoredPosition(at);
+    }
+  }
+}
+
+void sizeGridHeadline(Text* headline, glm::vec2 area) {
+  if (!headline) return;
+  if (RectTransform* rt = headline->gameObject().getComponent<RectTransform>()) {
+    rt->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 0.7f * area.x);
+    rt->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50.0f);
+  }
 }
 
 }  // namespace sh

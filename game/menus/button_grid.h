@@ -2,7 +2,13 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "engine/core/object.h"
+
 namespace sh {
+
+class Button;
+class Text;
+class Transform;
 
 // A grid of equal buttons spread over an area, row 0 at the top. The team grid and the glove grid
 // share it with their own constants.
@@ -22,5 +28,12 @@ struct ButtonGridLayout {
 };
 
 ButtonGridLayout layoutButtonGrid(const ButtonGridParams& params);
+
+/// Puts each button at its centre of `grid`: one not yet under `canvas` is moved there and put
+/// under it, one already placed gets the centre as its anchored position.
+void placeGridButtons(const std::vector<Ref<Button>>& buttons, Transform& canvas,
+                      const ButtonGridLayout& grid);
+/// The headline over a grid: 70 % of the area's width, one line high.
+void sizeGridHeadline(Text* headline, glm::vec2 area);
 
 }  // namespace sh

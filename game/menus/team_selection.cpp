@@ -155,11 +155,7 @@ void TeamSelection::positionTeamButtons() {
       teamSelectButton ? teamSelectButton->gameObject().getComponent<RectTransform>() : nullptr;
   if (!area || !tpl) return;
   const glm::vec2 size = area->size();
-  if (topText)
-    if (RectTransform* rt = topText->gameObject().getComponent<RectTransform>()) {
-      rt->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 0.7f * size.x);
-      rt->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50.0f);
-    }
+  sizeGridHeadline(topText.get(), size);
 
   ButtonGridParams params;
   params.count = static_cast<int>(teamSelectButtonsArr.size());
@@ -172,18 +168,7 @@ void TeamSelection::positionTeamButtons() {
   numOfColumns = grid.columns;
   numOfRows = grid.rows;
 
-  for (size_t i = 0; i < teamSelectButtonsArr.size(); ++i) {
-    Button* b = teamSelectButtonsArr[i].get();
-    if (!b) continue;
-    const glm::vec2 at = grid.centres[i];
-    Transform& t = b->transform();
-    if (!t.parent()) {
-      t.setPosition({at.x, at.y, 0.0f});
-      t.setParent(&canvas->transform(), false);
-    } else if (RectTransform* rt = b->gameObject().getComponent<RectTransform>()) {
-      rt->setAnchoredPosition(at);
-    }
-  }
+  placeGridButtons(teamSelectButtonsArr, canvas->transform(), grid);
 }
 
 void TeamSelection::PickTeam(int buttonID) {

@@ -139,11 +139,7 @@ void ShopPanel::positionGloveButtons() {
       gloveSelectButton ? gloveSelectButton->gameObject().getComponent<RectTransform>() : nullptr;
   if (!area || !tpl) return;
   const glm::vec2 size = area->size();
-  if (topText)
-    if (RectTransform* rt = topText->gameObject().getComponent<RectTransform>()) {
-      rt->setSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 0.7f * size.x);
-      rt->setSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 50.0f);
-    }
+  sizeGridHeadline(topText.get(), size);
 
   ButtonGridParams params;
   params.count = static_cast<int>(gloveSelectButtonsArr.size());
@@ -156,18 +152,7 @@ void ShopPanel::positionGloveButtons() {
   numOfColumns = grid.columns;
   numOfRows = grid.rows;
 
-  for (size_t i = 0; i < gloveSelectButtonsArr.size(); ++i) {
-    Button* b = gloveSelectButtonsArr[i].get();
-    if (!b) continue;
-    const glm::vec2 at = grid.centres[i];
-    Transform& t = b->transform();
-    if (!t.parent()) {
-      t.setPosition({at.x, at.y, 0.0f});
-      t.setParent(&canvas->transform(), false);
-    } else if (RectTransform* rt = b->gameObject().getComponent<RectTransform>()) {
-      rt->setAnchoredPosition(at);
-    }
-  }
+  placeGridButtons(gloveSelectButtonsArr, canvas->transform(), grid);
 }
 
 void ShopPanel::updateGloves() {
