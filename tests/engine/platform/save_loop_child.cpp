@@ -4,7 +4,9 @@
 // on the loading and on the saving alike.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "engine/platform/atomic_file.h"
@@ -21,7 +23,12 @@ int main(int argc, char** argv) {
   const std::string dir = argv[1];
   sh::Preferences prefs(dir + "/prefs.json", sh::makeFileWriter());
   prefs.load();
-  for (int round = prefs.getInt("round", 0) + 1;; ++round) {
+  // The binary file is written at once and the store behind it, so the file may be rounds ahead of
+  // the store: go on from the later of the two, or a round would be written again over a newer one.
+  int last = prefs.getInt("round", 0);
+  if (auto bytes = sh::readFileBytes(dir + "/stats.bin", nullptr); bytes && !bytes->empty())
+    last = std::max(last, std::atoi(std::string(bytes->begin(), bytes->end()).c_str()));
+  for (int round = last + 1;; ++round) {
     prefs.setInt("round", round);
     prefs.setString("pad", sh::test::padFor(round));
     prefs.save();
