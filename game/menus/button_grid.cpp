@@ -56,4 +56,24 @@ void sizeGridHeadline(Text* headline, glm::vec2 area) {
   }
 }
 
+ButtonGridLayout arrangeButtonGrid(GameObject* canvas, const Button* templateButton,
+                                   const std::vector<Ref<Button>>& buttons, Text* headline, int columns,
+                                   float topFactor, float rowStepFactor) {
+  RectTransform* area = canvas ? canvas->getComponent<RectTransform>() : nullptr;
+  RectTransform* tpl = templateButton ? templateButton->gameObject().getComponent<RectTransform>() : nullptr;
+  if (!area || !tpl) return {};
+  const glm::vec2 size = area->size();
+  sizeGridHeadline(headline, size);
+  ButtonGridParams params;
+  params.count = static_cast<int>(buttons.size());
+  params.columns = columns;
+  params.area = size;
+  params.button = tpl->size();
+  params.topFactor = topFactor;
+  params.rowStepFactor = rowStepFactor;
+  ButtonGridLayout grid = layoutButtonGrid(params);
+  placeGridButtons(buttons, canvas->transform(), grid);
+  return grid;
+}
+
 }  // namespace sh

@@ -7,6 +7,7 @@
 namespace sh {
 
 class Button;
+class GameObject;
 class Text;
 class Transform;
 
@@ -28,6 +29,12 @@ struct ButtonGridLayout {
 };
 
 ButtonGridLayout layoutButtonGrid(const ButtonGridParams& params);
+
+/// Lays `buttons` out over `canvas` in `columns` columns, each the size of `templateButton`, with
+/// the headline sized to the area; an empty layout when the canvas or the template is missing.
+ButtonGridLayout arrangeButtonGrid(GameObject* canvas, const Button* templateButton,
+                                   const std::vector<Ref<Button>>& buttons, Text* headline, int columns,
+                                   float topFactor, float rowStepFactor);
 
 /// Puts each button at its centre of `grid`: one not yet under `canvas` is moved there and put
 /// under it, one already placed gets the centre as its anchored position.

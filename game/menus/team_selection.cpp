@@ -150,25 +150,12 @@ void TeamSelection::teamSelectionButtonsInitV2() {
 }
 
 void TeamSelection::positionTeamButtons() {
-  RectTransform* area = canvas ? canvas->getComponent<RectTransform>() : nullptr;
-  RectTransform* tpl =
-      teamSelectButton ? teamSelectButton->gameObject().getComponent<RectTransform>() : nullptr;
-  if (!area || !tpl) return;
-  const glm::vec2 size = area->size();
-  sizeGridHeadline(topText.get(), size);
-
-  ButtonGridParams params;
-  params.count = static_cast<int>(teamSelectButtonsArr.size());
-  params.columns = orientation == kLandscape ? 8 : 4;
-  params.area = size;
-  params.button = tpl->size();
-  params.topFactor = kGridTop;
-  params.rowStepFactor = kGridRowStep;
-  const ButtonGridLayout grid = layoutButtonGrid(params);
+  const ButtonGridLayout grid =
+      arrangeButtonGrid(canvas.get(), teamSelectButton.get(), teamSelectButtonsArr, topText.get(),
+                        orientation == kLandscape ? 8 : 4, kGridTop, kGridRowStep);
+  if (grid.columns == 0) return;  // not wired yet
   numOfColumns = grid.columns;
   numOfRows = grid.rows;
-
-  placeGridButtons(teamSelectButtonsArr, canvas->transform(), grid);
 }
 
 void TeamSelection::PickTeam(int buttonID) {

@@ -134,25 +134,12 @@ void ShopPanel::fitCanvas(float scale) {
 }
 
 void ShopPanel::positionGloveButtons() {
-  RectTransform* area = canvas ? canvas->getComponent<RectTransform>() : nullptr;
-  RectTransform* tpl =
-      gloveSelectButton ? gloveSelectButton->gameObject().getComponent<RectTransform>() : nullptr;
-  if (!area || !tpl) return;
-  const glm::vec2 size = area->size();
-  sizeGridHeadline(topText.get(), size);
-
-  ButtonGridParams params;
-  params.count = static_cast<int>(gloveSelectButtonsArr.size());
-  params.columns = orientation == kLandscape ? 5 : 4;
-  params.area = size;
-  params.button = tpl->size();
-  params.topFactor = kGridTop;
-  params.rowStepFactor = kGridRowStep;
-  const ButtonGridLayout grid = layoutButtonGrid(params);
+  const ButtonGridLayout grid =
+      arrangeButtonGrid(canvas.get(), gloveSelectButton.get(), gloveSelectButtonsArr, topText.get(),
+                        orientation == kLandscape ? 5 : 4, kGridTop, kGridRowStep);
+  if (grid.columns == 0) return;  // not wired yet
   numOfColumns = grid.columns;
   numOfRows = grid.rows;
-
-  placeGridButtons(gloveSelectButtonsArr, canvas->transform(), grid);
 }
 
 void ShopPanel::updateGloves() {
