@@ -1,12 +1,16 @@
 #include "content/humanoid.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "content/mesh_parts.h"
+#include "content/shirt_number.h"
 #include "engine/render/material.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "engine/ui/text.h"
 
 namespace sh::content {
 namespace {
@@ -41,8 +45,12 @@ glm::vec3 restWorld(int bone) {
   return p;
 }
 
-// Boxes in the rig's space at rest, each moved by one bone, grouped by material slot.
-std::shared_ptr<Mesh> playerMesh() {
+// Where the left hand sits in the rig's space at rest; the right one is its mirror image.
+constexpr glm::vec3 kLeftHand{-0.25f, 0.86f, 0.0f};
+
+// Boxes in the rig's space at rest, each moved by one bone, grouped by material slot. A numbered
+// body has a sixth slot for the print on its back, empty while it has no number.
+std::shared_ptr<Mesh> playerMesh(bool numbered, std::string_view number) {
   struct Part {
     Bone bone;
     int slot;
@@ -67,13 +75,15 @@ std::shared_ptr<Mesh> playerMesh() {
   }
   // Hands at the ends of the forearms.
   for (int side = -1; side <= 1; side += 2)
-    parts.push_back(
-        {side < 0 ? Bone::ForearmL : Bone::ForearmR, 1, {0.25f * side, 0.86f, 0.0f}, {0.1f, 0.12f, 0.08f}});
+    parts.push_back({side < 0 ? Bone::ForearmL : Bone::ForearmR,
+                     1,
+                     kLeftHand * glm::vec3(-static_cast<float>(side), 1.0f, 1.0f),
+                     {0.1f, 0.12f, 0.08f}});
   // Rounded limbs, torso and head: a capsule (a sphere for the head and hands) filling each part's
   // box, boots stay boxes. Few segments: a dozen figures are on screen at once.
   static const std::shared_ptr<Mesh> capsule = Mesh::capsule(0.5f, 2.0f, 12);
   static const std::shared_ptr<Mesh> ball = Mesh::sphere(0.5f, 12, 8);
-  MeshBuilder builder(5);
+  MeshBuilder builder(numbered ? kNumberedSlotCount : kSlotCount);
   for (const Part& p : parts) {
     const bool boot = p.bone == Bone::FootL || p.bone == Bone::FootR;
     if (boot) {
@@ -87,6 +97,7 @@ std::shared_ptr<Mesh> playerMesh() {
                 glm::scale(at, round ? p.size : glm::vec3(p.size.x, p.size.y * 0.5f, p.size.z)),
                 static_cast<int>(p.bone));
   }
+  if (numbered) printShirtNumber(builder, kNumberSlot, static_cast<int>(Bone::Spine), number);
   auto mesh = builder.build("PlayerBody");
   for (int b = 0; b < kBoneCount; ++b)
     mesh->bindPoses.push_back(glm::translate(glm::mat4(1.0f), -restWorld(b)));
@@ -99,13 +110,29 @@ const char* bonePath(Bone bone) {
   return kBones[static_cast<int>(bone)].path;
 }
 
+glm::vec3 palmInForearm(Bone forearm) {
+  const glm::vec3 hand = forearm == Bone::ForearmR ? kLeftHand * glm::vec3(-1.0f, 1.0f, 1.0f) : kLeftHand;
+  return hand - restWorld(static_cast<int>(forearm));
+}
+
 glm::vec3 boneRestPosition(Bone bone) {
   return kBones[static_cast<int>(bone)].rest;
 }
 
+std::shared_ptr<Mesh> numberedBodyMesh(std::string_view number) {
+  // One mesh per printed number, shared by every player who wears it; a match uses a dozen.
+  static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> made;
+  char buffer[3];
+  const std::string_view digits = printedDigits(number, buffer);
+  auto it = made.find(digits);
+  if (it == made.end()) it = made.emplace(std::string(digits), playerMesh(true, digits)).first;
+  return it->second;
+}
+
 HumanoidParts buildHumanoid(World& world, GameObject& rigParent, GameObject& bodyOwner,
-                            const SlotColours& colours, bool transparent) {
-  static const std::shared_ptr<Mesh> mesh = playerMesh();
+                            const SlotColours& colours, bool transparent, bool numbered) {
+  static const std::shared_ptr<Mesh> plain = playerMesh(false, {});
+  const std::shared_ptr<Mesh> mesh = numbered ? numberedBodyMesh({}) : plain;
   HumanoidParts out;
   out.rig = &world.createObject("Rig", &rigParent);
   for (int b = 0; b < kBoneCount; ++b) {
@@ -120,17 +147,26 @@ HumanoidParts buildHumanoid(World& world, GameObject& rigParent, GameObject& bod
   for (GameObject* bone : out.bones) body.bones.emplace_back(bone);
   body.rootBone = out.bone(Bone::Hips);
   body.boundsPadding = 0.3f;
-  static const char* const kSlotNames[5] = {"Shirt", "Skin", "Shorts", "Socks", "SkinLower"};
+  static const char* const kSlotNames[kNumberedSlotCount] = {"Shirt", "Skin",      "Shorts",
+                                                             "Socks", "SkinLower", "Number"};
   std::vector<std::shared_ptr<Material>> materials;
-  for (size_t i = 0; i < colours.size(); ++i) {
+  for (size_t i = 0; i < static_cast<size_t>(numbered ? kNumberedSlotCount : kSlotCount); ++i) {
     auto m = std::make_shared<Material>(kSlotNames[i]);
-    m->setColor(colours[i]);
+    m->setColor(i < colours.size() ? colours[i] : glm::vec4(1.0f));
     if (transparent) m->renderMode = RenderMode::Transparent;
     materials.push_back(std::move(m));
   }
   body.setMaterials(std::move(materials));
   out.body = &body;
   return out;
+}
+
+Text& addNumberLabel(World& world, const HumanoidParts& body) {
+  GameObject& number = world.createObject("ShirtNumber", body.bone(Bone::Spine));
+  number.transform().localPosition = {0.0f, 0.3f, -0.13f};
+  Text& label = number.addComponent<Text>("");
+  label.fontSize = 40;
+  return label;
 }
 
 }  // namespace sh::content

@@ -2,7 +2,6 @@
 
 #include "content/poses.h"
 #include "engine/anim/animator.h"
-#include "engine/ui/text.h"
 
 namespace sh::content {
 namespace {
@@ -84,13 +83,10 @@ OutfieldParts buildOutfieldModel(World& world, GameObject& player) {
   OutfieldParts out;
   out.base = &world.createObject("playerBase", &player);
   const glm::vec4 grey(0.6f, 0.6f, 0.6f, 1.0f);  // the player dresses itself when it starts
-  out.body = buildHumanoid(world, player, *out.base, {grey, grey, grey, grey, grey});
+  out.body = buildHumanoid(world, player, *out.base, {grey, grey, grey, grey, grey}, false, true);
   out.body.rig->transform().localPosition = {0.0f, -kOutfieldOriginHeight, 0.0f};
   out.animator = &out.body.rig->addComponent<Animator>(outfieldController());
-  GameObject& number = world.createObject("ShirtNumber", out.body.bone(Bone::Spine));
-  number.transform().localPosition = {0.0f, 0.3f, -0.13f};
-  out.shirtNumber = &number.addComponent<Text>("");
-  out.shirtNumber->fontSize = 40;
+  out.shirtNumber = &addNumberLabel(world, out.body);
   return out;
 }
 

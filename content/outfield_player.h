@@ -14,9 +14,9 @@ namespace sh::content {
 // An outfield player (defender or background player) on `player`, whose origin is at
 // kOutfieldOriginHeight above the ground, where the director drops its background copies.
 struct OutfieldParts {
-  /// Carries the skinned body with the five material slots.
+  /// Carries the skinned body with the five material slots and the number's sixth.
   GameObject* base = nullptr;
-  /// The shirt number, a label on the back.
+  /// The shirt number, a label on the back (ShirtNumberPrint puts it on the shirt).
   Text* shirtNumber = nullptr;
   HumanoidParts body;
   Animator* animator = nullptr;

@@ -2,6 +2,8 @@
 
 #include "content/poses.h"
 #include "engine/anim/animator.h"
+#include "engine/render/material.h"
+#include "engine/render/skinned_mesh_renderer.h"
 
 namespace sh::content {
 namespace {
@@ -132,7 +134,14 @@ TakerParts buildTakerModel(World& world, GameObject& shooter) {
                            glm::vec4(0.97f, 0.97f, 0.97f, 1.0f), glm::vec4(0.78f, 0.12f, 0.16f, 1.0f),
                            glm::vec4(0.93f, 0.76f, 0.62f, 1.0f)};
   TakerParts out;
-  out.body = buildHumanoid(world, shooter, shooter, kit, true);
+  out.body = buildHumanoid(world, shooter, shooter, kit, true, true);
+  // Blended surfaces write no depth, so a blended print on the back would show through the chest;
+  // an alpha-tested one is hidden by it, and goes when the body has faded half way.
+  if (const std::shared_ptr<Material>& print = out.body.body->materials()[kNumberSlot]) {
+    print->renderMode = RenderMode::Opaque;
+    print->setFloat("_Cutoff", 0.5f);
+  }
+  out.shirtNumber = &addNumberLabel(world, out.body);
   out.animator = &out.body.rig->addComponent<Animator>(takerController());
   out.foot = out.body.bone(Bone::FootR);
   return out;

@@ -6,6 +6,7 @@
 namespace sh {
 class Animator;
 class AnimatorController;
+class Text;
 }  // namespace sh
 
 namespace sh::content {
@@ -17,6 +18,8 @@ struct TakerParts {
   Animator* animator = nullptr;
   /// The kicking (right) foot; its toe is `kToeOffset` in front of the ankle.
   GameObject* foot = nullptr;
+  /// The shirt number, a label on the back.
+  Text* shirtNumber = nullptr;
 };
 
 inline constexpr glm::vec3 kToeOffset{0.0f, 0.0f, 0.1f};

@@ -9,9 +9,13 @@
 #include "engine/physics/sphere_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/text.h"
 #include "game/appearance/player_colorizing.h"
+#include "game/appearance/shirt_number_print.h"
+#include "game/appearance/taker_shirt_number.h"
 #include "game/match/defender.h"
+#include "game/match/dive_reach.h"
 #include "game/match/fade.h"
 #include "game/match/goalkeeper.h"
 #include "game/match/shooter.h"
@@ -22,6 +26,15 @@ namespace sh::action {
 namespace {
 
 using namespace content;
+
+// After the component that writes the label, so that it starts after it.
+void printNumber(GameObject& player, Text* label, SkinnedMeshRenderer& body) {
+  ShirtNumberPrint& print = player.addComponent<ShirtNumberPrint>();
+  print.label = label;
+  print.body = &body;
+  print.numberedBody = numberedBodyMesh;
+  print.numberSlot = kNumberSlot;
+}
 
 // The taker's own capsule only measures the kick distance, so it is a trigger: a solid one would
 // nudge the ball he stops beside, or block a shot struck back across him.
@@ -36,6 +49,8 @@ GameObject& buildShooter(World& world) {
   capsule.isTrigger = true;
   shooter.addComponent<Fade>();
   shooter.addComponent<Shooter>();
+  shooter.addComponent<TakerShirtNumber>().shirtNumber = taker.shirtNumber;
+  printNumber(shooter, taker.shirtNumber, *taker.body.body);
 
   GameObject& foot = *taker.foot;
   SphereCollider& toe = foot.addComponent<SphereCollider>();
@@ -61,6 +76,7 @@ GameObject& buildOutfield(World& world, Scene& s, const char* name, glm::vec3 at
   colours.playerBase = model.base;
   colours.shirtNumber = model.shirtNumber;
   colours.whoAmI = side;
+  printNumber(player, model.shirtNumber, *model.body.body);
   if (head) *head = model.body.bone(Bone::Head);
   return player;
 }
@@ -91,6 +107,12 @@ GameObject& buildKeeper(World& world, Scene& s) {
   gk.goalkeeperBase = model.base;
   gk.goalkeeperFootsteps = model.footsteps;
   gk.targetCamera = s.targetCamera;
+  DiveReach& reach = keeper.addComponent<DiveReach>();
+  reach.spine = model.body.bone(Bone::Spine);
+  reach.upperArm = {model.body.bone(Bone::ArmL), model.body.bone(Bone::ArmR)};
+  reach.forearm = {model.body.bone(Bone::ForearmL), model.body.bone(Bone::ForearmR)};
+  reach.palm = {palmInForearm(Bone::ForearmL), palmInForearm(Bone::ForearmR)};
+  gk.diveReach = &reach;
   return keeper;
 }
 

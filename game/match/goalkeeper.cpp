@@ -23,6 +23,7 @@
 #include "game/game_state/pause_manager_persistent.h"
 #include "game/game_state/team_table.h"
 #include "game/match/action_manager.h"
+#include "game/match/dive_reach.h"
 #include "game/match/vector_text.h"
 
 namespace sh {
@@ -169,6 +170,7 @@ void Goalkeeper::Diving() {
     goalkeeperAnimator->setBool("gkpMirror", anim.mirror);
     goalkeeperAnimator->setInteger("animID", anim.animID);
   }
+  if (diveReach) diveReach->beginDive(marker);
 }
 
 glm::vec3 Goalkeeper::GetWorldPositionOnPlane(glm::vec3 screenPosition, float z) {

@@ -9,6 +9,7 @@ namespace sh {
 class ActionManager;
 class Animator;
 class Camera;
+class DiveReach;
 class PauseManagerPersistent;
 class Rigidbody;
 
@@ -28,6 +29,8 @@ class Goalkeeper : public Component {
   Ref<GameObject> goalkeeperFootsteps;
   Ref<Animator> goalkeeperAnimator;
   Ref<Camera> targetCamera;
+  /// Draws the body reaching for the marker; nothing of the dive's physics.
+  Ref<DiveReach> diveReach;
 
   // The dive worked out from the keeper's position, the marker and the keeper's body height.
   struct DiveImpulse {
