@@ -19,10 +19,10 @@ constexpr const char* kDigits[10][5] = {
 constexpr float kChestHalfWidth = 0.2f;
 constexpr float kChestHalfDepth = 0.12f;
 constexpr float kLift = 0.005f;  // off the cloth, clear of the facets of the rounded chest
-constexpr float kTop = 1.37f;
-constexpr float kCellWidth = 0.032f;
-constexpr float kCellHeight = 0.036f;
-constexpr float kDigitGap = 0.02f;
+constexpr float kTop = 1.395f;
+constexpr float kCellWidth = 0.038f;
+constexpr float kCellHeight = 0.045f;
+constexpr float kDigitGap = 0.018f;
 
 // A point of the print at height y, `x` across the back (the player faces +z, so the back is -z).
 glm::vec3 onBack(float x, float y, glm::vec3& normal) {

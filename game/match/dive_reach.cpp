@@ -42,7 +42,7 @@ void turnBy(Transform& t, const glm::quat& turn, float share) {
 }  // namespace
 
 float DiveReach::reachWeight(float seconds) {
-  return smoothStep(0.0f, 0.22f, seconds) * (1.0f - 0.5f * smoothStep(0.75f, 1.2f, seconds));
+  return smoothStep(0.0f, 0.22f, seconds) * (1.0f - 0.75f * smoothStep(0.6f, 1.1f, seconds));
 }
 
 void DiveReach::beginDive(const glm::vec3& marker) {

@@ -86,7 +86,8 @@ TEST_F(ActionSceneTest, HoldsEverythingTheMatchCodeLooksFor) {
   EXPECT_NE(shooter.getComponent<Fade>(), nullptr);
   for (const auto& m : shooter.getComponent<Renderer>()->sharedMaterials()) {
     EXPECT_TRUE(m->hasColor("_Color"));
-    EXPECT_TRUE(m->transparent());
+    // The number on his back is alpha-tested (a blended one shows through his chest); it fades too.
+    EXPECT_TRUE(m->transparent() || m->getFloat("_Cutoff") > 0.0f) << m->name;
   }
   Animator* taker = shooter.getComponentInChildren<Animator>();
   ASSERT_NE(taker, nullptr);
