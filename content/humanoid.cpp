@@ -120,7 +120,7 @@ glm::vec3 boneRestPosition(Bone bone) {
 }
 
 std::shared_ptr<Mesh> numberedBodyMesh(std::string_view number) {
-  // One mesh per printed number, shared by every player who wears it; a match uses a dozen.
+  // One mesh per printed number, shared by everyone who wears it: a match needs 2 to 15 and a plain back.
   static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> made;
   char buffer[3];
   const std::string_view digits = printedDigits(number, buffer);
