@@ -108,6 +108,7 @@ GameObject& buildKeeper(World& world, Scene& s) {
   gk.goalkeeperFootsteps = model.footsteps;
   gk.targetCamera = s.targetCamera;
   DiveReach& reach = keeper.addComponent<DiveReach>();
+  reach.hips = model.body.bone(Bone::Hips);
   reach.spine = model.body.bone(Bone::Spine);
   reach.upperArm = {model.body.bone(Bone::ArmL), model.body.bone(Bone::ArmR)};
   reach.forearm = {model.body.bone(Bone::ForearmL), model.body.bone(Bone::ForearmR)};

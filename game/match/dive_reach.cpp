@@ -55,7 +55,9 @@ void DiveReach::lateUpdate() {
   if (!diving_) return;
   const float weight = reachWeight(static_cast<float>(world().time().time - diveStart_));
   if (weight <= 0.0f) return;
-  leanSpine(marker_, weight);
+  // The body tips as a whole, so a flying keeper is stretched out, not folded at the waist.
+  lean(hips.get(), marker_, {0.35f, 0.8f}, weight);
+  lean(spine.get(), marker_, {0.4f, 0.6f}, weight);
   GameObject* left = upperArm[0].get();
   GameObject* right = upperArm[1].get();
   if (!left || !right) return;
@@ -75,16 +77,15 @@ void DiveReach::lateUpdate() {
   }
 }
 
-void DiveReach::leanSpine(const glm::vec3& target, float weight) {
-  GameObject* s = spine.get();
-  if (!s) return;
-  Transform& t = s->transform();
+void DiveReach::lean(GameObject* bone, const glm::vec3& target, Lean how, float weight) {
+  if (!bone) return;
+  Transform& t = bone->transform();
   const glm::vec3 to = target - t.position();
   if (glm::dot(to, to) < 1e-8f) return;
   const glm::quat turn = fromTo(t.rotation() * glm::vec3(0.0f, 1.0f, 0.0f), to);
   const float angle = glm::angle(turn);
   if (angle < 1e-4f) return;
-  turnBy(t, turn, std::min(angle * kLeanShare, kMaxLean) / angle * weight);
+  turnBy(t, turn, std::min(angle * how.share, how.most) / angle * weight);
 }
 
 void DiveReach::aimArm(size_t side, const glm::vec3& target, float weight) {

@@ -8,12 +8,13 @@
 
 namespace sh {
 
-// Bends the drawn keeper towards his dive marker once he dives: the chest leans to it and both arms
-// reach for it (two-bone aiming, the elbows bending the way the clip had them), so at full stretch
-// the gloves end on the marker when it is within reach. It runs after the animator and only turns
-// bones, which carry no colliders: physics, log and trace never see it.
+// Bends the drawn keeper towards his dive marker once he dives: the whole body tips towards it from
+// the hips, the chest leans further and both arms reach for it (two-bone aiming, the elbows bending the way
+// the clip had them), so at full stretch the gloves end on the marker when it is within reach. It runs after
+// the animator and only turns bones, which carry no colliders: physics, log and trace never see it.
 class DiveReach : public Component {
  public:
+  Ref<GameObject> hips;
   Ref<GameObject> spine;
   /// Left then right.
   std::array<Ref<GameObject>, 2> upperArm;
@@ -32,7 +33,11 @@ class DiveReach : public Component {
   void lateUpdate() override;
 
  private:
-  void leanSpine(const glm::vec3& target, float weight);
+  struct Lean {
+    float share;  // of the angle between the bone's up and the marker
+    float most;   // radians
+  };
+  static void lean(GameObject* bone, const glm::vec3& target, Lean how, float weight);
   void aimArm(size_t side, const glm::vec3& target, float weight);
 
   bool diving_ = false;

@@ -53,6 +53,7 @@ class DiveReachTest : public test::WorldTest {
       object.transform().setPosition(k.at + glm::vec3(0.0f, content::kKeeperOriginHeight, 0.0f));
       k.model = content::buildKeeperModel(world, object);
       k.reach = &object.addComponent<DiveReach>();
+      k.reach->hips = k.model.body.bone(Bone::Hips);
       k.reach->spine = k.model.body.bone(Bone::Spine);
       k.reach->upperArm = {k.model.body.bone(Bone::ArmL), k.model.body.bone(Bone::ArmR)};
       k.reach->forearm = {k.model.body.bone(Bone::ForearmL), k.model.body.bone(Bone::ForearmR)};
