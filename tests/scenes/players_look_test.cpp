@@ -59,9 +59,9 @@ TEST_F(PlayersLookTest, KeeperReachTurnsNoCollider) {
   DiveReach* reach = keeper.getComponent<DiveReach>();
   ASSERT_NE(reach, nullptr);
   EXPECT_EQ(keeper.getComponent<Goalkeeper>()->diveReach.get(), reach);
-  GameObject* spine = reach->spine.get();
-  ASSERT_NE(spine, nullptr);
-  EXPECT_TRUE(spine->getComponentsInChildren<Collider>(true).empty());
+  GameObject* hips = reach->hips.get();  // all the bones it turns are below
+  ASSERT_NE(hips, nullptr);
+  EXPECT_TRUE(hips->getComponentsInChildren<Collider>(true).empty());
 }
 
 }  // namespace
