@@ -29,11 +29,12 @@ class Object {
   }
 
   std::weak_ptr<LifeToken> lifeToken() const {
-    if (!life_) life_ = std::make_shared<LifeToken>();
+    if (!life_) life_ = makeLifeToken();
     return life_;
   }
 
  private:
+  static std::shared_ptr<LifeToken> makeLifeToken();
   mutable std::shared_ptr<LifeToken> life_;
 };
 
