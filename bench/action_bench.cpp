@@ -56,20 +56,27 @@ void BM_ActionSceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_ActionSceneLoad)->Unit(benchmark::kMillisecond);
 
-// The reload without the preference file write (see GameSession::dropPreferenceWrites).
+// The reload as a penalty makes it: the preferences have not changed, so nothing is written (the
+// count of file writes started, on any thread, shows it).
 void BM_ActionReload(benchmark::State& state) {
   GameSession game;
   game.enter("Action");
-  game.dropPreferenceWrites();
   game.world().loadScene("Action");
   game.world().flushPending();
+  std::atomic<int> writes{0};
+  setWriteFault([&](WriteStep step, const std::string&) {
+    if (step == WriteStep::Open) ++writes;
+    return 0;
+  });
   AllocationScope allocations;
   for (auto _ : state) {
     game.world().loadScene("Action");
     game.world().flushPending();
   }
-  state.counters["allocs_per_reload"] =
-      static_cast<double>(allocations.count()) / static_cast<double>(state.iterations());
+  setWriteFault(nullptr);
+  const auto reloads = static_cast<double>(state.iterations());
+  state.counters["allocs_per_reload"] = static_cast<double>(allocations.count()) / reloads;
+  state.counters["file_writes"] = writes.load();
 }
 BENCHMARK(BM_ActionReload)->Unit(benchmark::kMicrosecond);
 

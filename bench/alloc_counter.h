@@ -7,10 +7,18 @@ namespace sh::bench {
 /// replacement of operator new lives in the benchmark program only.
 std::uint64_t allocationCount();
 
-// Counts the allocations made on this thread while it lives.
+/// With SH_ALLOC_BACKTRACE set in the environment, every allocation the calling thread makes while
+/// this is on prints a backtrace to stderr (resolve "sh_bench(+0x...)" offsets with addr2line -f -C
+/// -e sh_bench), to find what a frame that should allocate nothing allocates.
+void traceAllocations(bool on);
+
+// Counts the allocations made on this thread while it lives (and traces them when asked).
 class AllocationScope {
  public:
-  AllocationScope() : start_(allocationCount()) {}
+  AllocationScope() : start_(allocationCount()) { traceAllocations(true); }
+  ~AllocationScope() { traceAllocations(false); }
+  AllocationScope(const AllocationScope&) = delete;
+  AllocationScope& operator=(const AllocationScope&) = delete;
   std::uint64_t count() const { return allocationCount() - start_; }
 
  private:

@@ -38,11 +38,4 @@ void GameSession::enter(const std::string& scene) {
   frames(1);
 }
 
-void GameSession::dropPreferenceWrites() {
-  const std::filesystem::path gone = dir_ / "gone";
-  std::filesystem::create_directories(gone);
-  AppEnv::configure(gone.string());
-  std::filesystem::remove_all(gone);
-}
-
 }  // namespace sh::bench

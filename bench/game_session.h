@@ -21,10 +21,6 @@ class GameSession {
   void frames(int n);
   /// Loads `scene` as a player who has seen the tutorial and picked a team would reach it.
   void enter(const std::string& scene);
-  /// Points the preference store at a folder that is gone (the store starts empty, so the game reads
-  /// its defaults), so a save stops before it writes: the figures then leave out the file write that
-  /// a store writing only on change takes off the frame.
-  void dropPreferenceWrites();
 
  private:
   std::filesystem::path dir_;

@@ -144,7 +144,9 @@ HumanoidParts buildHumanoid(World& world, GameObject& rigParent, GameObject& bod
   }
   SkinnedMeshRenderer& body = bodyOwner.addComponent<SkinnedMeshRenderer>();
   body.mesh = mesh;
+  body.bones.reserve(out.bones.size());
   for (GameObject* bone : out.bones) body.bones.emplace_back(bone);
+  body.reserveSkin();
   body.rootBone = out.bone(Bone::Hips);
   body.boundsPadding = 0.3f;
   static const char* const kSlotNames[kNumberedSlotCount] = {"Shirt", "Skin",      "Shorts",

@@ -67,8 +67,9 @@ GoalParts buildGoalModel(World& world) {
   return g;
 }
 
-void buildPitchMarkings(World& world, GameObject& parent) {
-  auto paint = colourMaterial("Lines", 0.93f, 0.96f, 0.93f);
+namespace {
+
+std::shared_ptr<Mesh> pitchMarkingsMesh() {
   const float w = 0.12f, y = 0.006f;
   // All the paint is one mesh: one draw.
   MeshBuilder lines;
@@ -100,8 +101,16 @@ void buildPitchMarkings(World& world, GameObject& parent) {
     arc.triangles.insert(arc.triangles.end(), {k, k + 2, k + 1, k + 1, k + 2, k + 3});
   }
   lines.add(0, arc, glm::mat4(1.0f));
-  prop(world, "Lines", &parent, lines.build("Lines"), paint).getComponent<MeshRenderer>()->castShadows =
-      false;
+  return lines.build("Lines");
+}
+
+}  // namespace
+
+void buildPitchMarkings(World& world, GameObject& parent) {
+  // The same paint every match: made once, shared by every load.
+  static const std::shared_ptr<Mesh> mesh = pitchMarkingsMesh();
+  auto paint = colourMaterial("Lines", 0.93f, 0.96f, 0.93f);
+  prop(world, "Lines", &parent, mesh, paint).getComponent<MeshRenderer>()->castShadows = false;
 }
 
 std::shared_ptr<Mesh> ballMesh() {

@@ -108,17 +108,22 @@ std::shared_ptr<Mesh> skyDome() {
   return sky;
 }
 
-void buildFloodlights(World& world, GameObject& root) {
-  auto steel = colour("Mast", {0.62f, 0.63f, 0.66f, 1.0f});
-  auto lamps = colour("Lamps", {1.0f, 0.98f, 0.88f, 1.0f});
+// The four masts (and the empty one after them, which draws nothing), then the lamp banks.
+struct FloodlightMeshes {
+  std::vector<std::shared_ptr<Mesh>> masts;
+  std::shared_ptr<Mesh> lamps;
+};
+
+FloodlightMeshes floodlightMeshes() {
   static const std::shared_ptr<Mesh> unit = Mesh::box(glm::vec3(1.0f));
+  FloodlightMeshes out;
   MeshBuilder mast, bank;
   for (int i = 0; i < 4; ++i) {
     const float x = i % 2 ? 50.0f : -50.0f, z = i < 2 ? 104.0f : -24.0f, height = 34.0f;
     MeshBuilder mast;
     mast.add(0, *unit,
              glm::scale(glm::translate(glm::mat4(1.0f), {x, height * 0.5f, z}), {0.9f, height, 0.9f}));
-    drawn(world, root, "Floodlight", mast.build("Floodlight"), steel);
+    out.masts.push_back(mast.build("Floodlight"));
     // The lamp bank faces the centre spot; without normals it is drawn unlit, as a light.
     const glm::vec3 toCentre = glm::normalize(glm::vec3(-x, 0.0f, 40.0f - z));
     glm::mat4 face = glm::translate(glm::mat4(1.0f), glm::vec3(x, height + 1.5f, z) + toCentre * 0.6f);
@@ -126,24 +131,38 @@ void buildFloodlights(World& world, GameObject& root) {
     face = face * glm::rotate(glm::mat4(1.0f), glm::radians(20.0f), glm::vec3(1, 0, 0));
     bank.add(0, *unit, glm::scale(face, {6.0f, 3.0f, 0.3f}));
   }
-  drawn(world, root, "Floodlight", mast.build("Floodlight"), steel);
-  auto mesh = bank.build("Lamps");
-  mesh->normals.clear();
-  mesh->markChanged();
-  drawn(world, root, "Lamps", mesh, lamps);
+  out.masts.push_back(mast.build("Floodlight"));
+  out.lamps = bank.build("Lamps");
+  out.lamps->normals.clear();
+  out.lamps->markChanged();
+  return out;
+}
+
+void buildFloodlights(World& world, GameObject& root, const FloodlightMeshes& meshes) {
+  auto steel = colour("Mast", {0.62f, 0.63f, 0.66f, 1.0f});
+  auto lamps = colour("Lamps", {1.0f, 0.98f, 0.88f, 1.0f});
+  for (const std::shared_ptr<Mesh>& mast : meshes.masts) drawn(world, root, "Floodlight", mast, steel);
+  drawn(world, root, "Lamps", meshes.lamps, lamps);
 }
 
 // What every stadium is made of is the same every time: made once per process and shared, so a
 // penalty's load builds no meshes and the GPU keeps them.
 struct StadiumGeometry {
-  std::shared_ptr<Mesh> sky, stands, roof, boards;
+  std::shared_ptr<Mesh> sky, pitch, stands, roof, boards;
   std::vector<SeatBlock> seats;
+  FloodlightMeshes floodlights;
 };
 
 const StadiumGeometry& stadiumGeometry() {
   static const StadiumGeometry g = [] {
     StadiumGeometry out;
     out.sky = skyDome();
+    out.pitch = Mesh::plane(84.0f, 114.0f, 1);
+    for (size_t i = 0; i < out.pitch->uvs.size(); ++i) {
+      const glm::vec3& v = out.pitch->vertices[i];
+      out.pitch->uvs[i] = {v.x / kGrassRepeat, v.z / kGrassRepeat};
+    }
+    out.pitch->markChanged();
     const glm::vec3 x{1, 0, 0}, z{0, 0, 1};
     const Stand stands[] = {
         {"StandBehindGoal", {44.0f, 0.0f, 97.0f}, -x, {}, 88.0f, 1},
@@ -161,6 +180,7 @@ const StadiumGeometry& stadiumGeometry() {
     out.stands = meshes.terraces.build("Stands");
     out.roof = meshes.roofs.build("Roof");
     out.boards = meshes.boards.build("Boards");
+    out.floodlights = floodlightMeshes();
     return out;
   }();
   return g;
@@ -174,15 +194,9 @@ GameObject& buildStadium(World& world, const char* name) {
   drawn(world, root, "Sky", geometry.sky, std::make_shared<Material>("Sky")).transform().localPosition = {
       0.0f, 0.0f, 40.0f};
 
-  auto pitch = Mesh::plane(84.0f, 114.0f, 1);
-  for (size_t i = 0; i < pitch->uvs.size(); ++i) {
-    const glm::vec3& v = pitch->vertices[i];
-    pitch->uvs[i] = {v.x / kGrassRepeat, v.z / kGrassRepeat};
-  }
-  pitch->markChanged();
   auto grass = std::make_shared<Material>("Grass");
   grass->setMainTexture(grassTexture());
-  drawn(world, root, "Pitch", pitch, grass).transform().localPosition = {0.0f, 0.0f, 40.0f};
+  drawn(world, root, "Pitch", geometry.pitch, grass).transform().localPosition = {0.0f, 0.0f, 40.0f};
 
   auto concrete = colour("Stand", {0.5f, 0.52f, 0.58f, 1.0f});
   auto roof = colour("Roof", {0.82f, 0.84f, 0.88f, 1.0f});
@@ -192,7 +206,7 @@ GameObject& buildStadium(World& world, const char* name) {
   drawn(world, root, "Roof", geometry.roof, roof);
   drawn(world, root, "Boards", geometry.boards, boards);
   buildCrowd(world, root, geometry.seats);
-  buildFloodlights(world, root);
+  buildFloodlights(world, root, geometry.floodlights);
   return root;
 }
 

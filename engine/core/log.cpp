@@ -12,6 +12,7 @@ struct LogState {
   std::FILE* file = nullptr;
   int captureDepth = 0;
   std::vector<LogLine> capture;
+  std::string line;
 };
 
 LogState& state() {
@@ -75,17 +76,23 @@ void appendEscaped(std::string& out, unsigned char b) {
 }
 
 void write(LogLevel level, std::string_view raw) {
-  const std::string text = escapeForLog(raw);
+  std::string escaped;
+  const std::string_view text = plain(raw) ? raw : std::string_view(escaped = escapeForLog(raw));
   LogState& s = state();
   // The ad SDK's start-up callback may log from another thread.
   std::lock_guard lock(s.mutex);
-  const std::string line = (level == LogLevel::Error ? "ERROR: " : "") + text + "\n";
+  // The line buffer keeps its storage, so a line logged mid-frame allocates nothing.
+  std::string& line = s.line;
+  line.clear();
+  if (level == LogLevel::Error) line += "ERROR: ";
+  line += text;
+  line += '\n';
   if (s.toStderr) std::fwrite(line.data(), 1, line.size(), stderr);
   if (s.file) {
     std::fwrite(line.data(), 1, line.size(), s.file);
     std::fflush(s.file);
   }
-  if (s.captureDepth > 0) s.capture.push_back({level, text});
+  if (s.captureDepth > 0) s.capture.push_back({level, std::string(text)});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <type_traits>
 #include <vector>
 
@@ -19,12 +20,21 @@ class Object {
   Object& operator=(const Object&) { return *this; }
   virtual ~Object() = default;
 
+  // Objects and components come from the calling thread's block pool (engine/core/block_pool.h).
+  static void* operator new(std::size_t size);
+  static void operator delete(void* p, std::size_t size) noexcept;
+  static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+  static void operator delete(void* p, std::size_t, std::align_val_t align) noexcept {
+    ::operator delete(p, align);
+  }
+
   std::weak_ptr<LifeToken> lifeToken() const {
-    if (!life_) life_ = std::make_shared<LifeToken>();
+    if (!life_) life_ = makeLifeToken();
     return life_;
   }
 
  private:
+  static std::shared_ptr<LifeToken> makeLifeToken();
   mutable std::shared_ptr<LifeToken> life_;
 };
 

@@ -22,6 +22,9 @@ class SkinnedMeshRenderer : public Renderer {
   /// Around the live bones (and the root bone) when there are any, else the mesh's own box.
   Bounds bounds() const override;
   bool prepare(const Camera& camera, RenderItem& out) override;
+  /// Sizes the per-draw skin for the bones set so far, so that a renderer first drawn on a settled
+  /// screen (one switched on late) allocates nothing there.
+  void reserveSkin() { skin_.reserve(bones.size()); }
 
  private:
   const Transform& anchor() const;
