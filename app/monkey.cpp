@@ -72,6 +72,8 @@ void Monkey::platformEvents() {
 
 void Monkey::finish() {
   phase_ = Phase::Done;
+  // The background writer may be between its temporary file and the rename: let it land first.
+  AppEnv::flushToDisk();
   for (const std::string& problem : storedFileProblems(AppEnv::persistentDataPath())) found(problem);
   std::string screens;
   for (const std::string& s : screens_) screens += (screens.empty() ? "" : ", ") + s;
