@@ -33,8 +33,8 @@ void buildFeedback(World& world, Scene& s, ActionManager& director) {
 
   PenaltyRecorder& recorder = o.addComponent<PenaltyRecorder>();
   recorder.director = director;
-  recorder.trackedNames = {"Ball",      "Shooter",   "Goalkeeper", "Gloves",
-                           "Defender1", "Defender2", "OtherPlayer"};
+  recorder.trackedNames = {"Ball",   "BallShadow", "Shooter",   "Goalkeeper",
+                           "Gloves", "Defender1",  "Defender2", "OtherPlayer"};
 
   SaveFeedback& save = o.addComponent<SaveFeedback>();
   save.director = director;
