@@ -214,9 +214,11 @@ void buildMatchResultScene(World& world) {
   Ref<MatchIntro> self(result);
   Button& replay = ui::makeButton(world, canvas, "MatchReplayOffer", "REPLAY THE MATCH (WATCH AN AD)",
                                   {520.0f, 70.0f}, {0.0f, -295.0f});
-  result.matchSummary =
-      // Narrow enough to stay clear of the overlay's NEXT in the corner; a long list of teams wraps.
-      screenLabel(world, canvas, "MatchSummary", {760.0f, 150.0f}, {0.0f, -200.0f}, 22, kWhite);
+  // Narrow enough to stay clear of the overlay's NEXT in the corner; a long list of teams wraps.
+  // It hangs from under the comment, so that more lines only reach further down.
+  Text& summary = screenLabel(world, canvas, "MatchSummary", {760.0f, 200.0f}, {0.0f, -242.0f}, 22, kWhite);
+  summary.alignment = TextAlignment::TopCenter;
+  result.matchSummary = summary;
   replay.onClick.addPersistentListener([self] {
     if (self) self->PlayRewardAd();
   });
