@@ -336,6 +336,13 @@ TEST_F(FeelTest, ResultScreenReplaysTheMatchsPenaltiesFromTheirRecording) {
   EXPECT_EQ(world().find("ReplayBackdrop"), nullptr) << "only shown with a replay";
   EXPECT_TRUE(menuStadiumShown());
   EXPECT_EQ(manager().playStats[1], stats[1] + 1) << "watching counts nothing again";
+
+  // Going on in the middle of a replay leaves no stadium switched off behind it.
+  ASSERT_TRUE(tapUi("WatchAgainButton"));
+  ASSERT_TRUE(viewer.watching());
+  ASSERT_TRUE(tapUi("NextButton"));
+  ASSERT_NE(scene(), "Match Result");
+  EXPECT_TRUE(menuStadiumShown());
 }
 
 }  // namespace
