@@ -2,6 +2,9 @@
 // panel, the grade of every dive and what the result screen tells about the match.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
@@ -13,6 +16,7 @@
 #include "engine/ui/outline.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_metrics.h"
 #include "game/game_state/pref_keys.h"
 #include "game/match/goalkeeper.h"
 #include "game/match/net_panel.h"
@@ -195,6 +199,15 @@ TEST_F(FeelTest, EveryShotGetsADiveGradeThatTheResultScreenCounts) {
   EXPECT_NE(summary.find("NO DIVE 1"), std::string::npos) << summary;
   EXPECT_NE(summary.find("SAVES 1"), std::string::npos) << summary;
   EXPECT_NE(summary.find("CREDITS EARNED 10"), std::string::npos) << summary;
+  // Each line of the account fits its label whole, even with longer counts.
+  const Text& label = the<Text>("MatchSummary");
+  const float width = label.gameObject().getComponent<RectTransform>()->width();
+  const float oneLine = ui::measureText("SAVES", label.fontSize, width).y;
+  std::string line;
+  for (std::istringstream lines(summary); std::getline(lines, line);) {
+    line = std::regex_replace(line, std::regex("[0-9]+"), "$&$&");  // every count twice as long
+    EXPECT_LE(ui::measureText(line, label.fontSize, width).y, oneLine) << line;
+  }
 }
 
 TEST_F(FeelTest, SaveFlashesAndShakesOnlyTheDrawnViewAndFliesItsCreditsToTheLabel) {
