@@ -146,8 +146,12 @@ void Autoplayer::navigate() {
   } else if (s == kTeamSelectionScene) {
     pickTeam();
     if (!fingerDown_) tapButton("NextButton");
-  } else if (s == kMatchIntroScene || s == kMatchResultScene) {
+  } else if (s == kMatchIntroScene) {
     tapButton("NextButton");
+  } else if (s == kMatchResultScene) {
+    // A replay someone started is watched to its end, as a player would.
+    if (GameObject* replay = world_.find("ReplayCanvas"); !replay || !replay->activeInHierarchy())
+      tapButton("NextButton");
   } else if (s == kActionScene) {
     tapButton("AfterMatchNextButton");
   }

@@ -33,8 +33,8 @@ void buildFeedback(World& world, Scene& s, ActionManager& director) {
 
   PenaltyRecorder& recorder = o.addComponent<PenaltyRecorder>();
   recorder.director = director;
-  recorder.trackedNames = {"Ball",      "Shooter",   "Goalkeeper", "Gloves",
-                           "Defender1", "Defender2", "OtherPlayer"};
+  recorder.trackedNames = {"Ball",   "BallShadow", "Shooter",   "Goalkeeper",
+                           "Gloves", "Defender1",  "Defender2", "OtherPlayer"};
 
   SaveFeedback& save = o.addComponent<SaveFeedback>();
   save.director = director;
@@ -47,7 +47,9 @@ void buildFeedback(World& world, Scene& s, ActionManager& director) {
     flash.color = {1.0f, 1.0f, 1.0f, 0.0f};
     flash.raycastTarget = false;
     save.flash = flash;
-    Text& popup = ui::makeText(world, *canvas, "CreditsPopup", "", {200.0f, 60.0f}, {0.0f, 60.0f}, 40);
+    // It starts left of the dive's grade and flies up the side to the credits, clear of the
+    // centred announcement and grade.
+    Text& popup = ui::makeText(world, *canvas, "CreditsPopup", "", {200.0f, 60.0f}, {-320.0f, -20.0f}, 40);
     popup.color = {1.0f, 0.85f, 0.25f, 1.0f};
     popup.raycastTarget = false;
     save.creditsPopup = readableOverScene(popup);

@@ -86,6 +86,9 @@ struct Scene {
 void buildCameras(World& world, Scene& s);
 /// Stadium, pitch, goal, walls, sounds and the ball.
 void buildPitch(World& world, Scene& s);
+/// What the match is seen in, without its physics: stadium, crowd, pitch paint, goal and net,
+/// boards and the sun, under one root named `name`. The nets bulge once given a ball.
+GameObject& buildMatchBackdrop(World& world, const char* name);
 /// Taker, defenders, background player and keeper; needs the ball.
 void buildPlayers(World& world, Scene& s);
 /// The aim point, its zone, the dive marker and the player's gloves.

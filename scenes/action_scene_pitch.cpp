@@ -97,8 +97,8 @@ GoalParts buildGoal(World& world) {
   return g;
 }
 
-// The net drawn as cords on each panel, bulging where the ball runs in.
-void buildNetCords(const GoalParts& g, GameObject& ball) {
+// The net drawn as cords on each panel, bulging where the ball runs in (once it is given one).
+void buildNetCords(const GoalParts& g, GameObject* ball) {
   World& world = g.root->world();
   const float postX = kGoalHalfWidth + kPostRadius;
   const float top = kGoalHeight + kPostRadius;
@@ -127,7 +127,7 @@ void buildNetCords(const GoalParts& g, GameObject& ball) {
     panel.cell = kNetMesh;
     panel.ballRadius = kBallRadius;
     // Vertices every 20 cm or so: enough for a round bulge, few enough to move each frame.
-    panel.ball = Ref<GameObject>(ball);
+    if (ball) panel.ball = Ref<GameObject>(*ball);
     auto mesh = panel.makeMesh(static_cast<int>(p.width / 0.2f), static_cast<int>(p.height / 0.2f));
     cords.addComponent<MeshRenderer>(std::move(mesh), net).castShadows = false;
   }
@@ -135,8 +135,8 @@ void buildNetCords(const GoalParts& g, GameObject& ball) {
 
 // Advertising boards round the penalty area: they send a loose ball back slowly ("Wall"). The one
 // behind the goal stands behind the camera, out of the view; it is tall enough to catch any shot
-// over the bar.
-void buildWalls(World& world) {
+// over the bar. Without colliders, only the boards that are seen.
+GameObject& buildWalls(World& world, bool withColliders) {
   GameObject& walls = world.createObject("Walls");
   auto boards = std::make_shared<Material>("Boards");
   boards->setMainTexture(boardsTexture());
@@ -156,9 +156,16 @@ void buildWalls(World& world) {
     GameObject& wall = prop(world, "Wall", &walls, mesh, boards);
     wall.tag = "Wall";
     wall.transform().localPosition = b.at;
-    box(wall, b.size);
+    if (withColliders) box(wall, b.size);
   }
-  solid(world, "Wall", &walls, "Wall", {0.0f, 8.0f, 72.0f}, {80.0f, 16.0f, 0.5f});
+  if (withColliders) solid(world, "Wall", &walls, "Wall", {0.0f, 8.0f, 72.0f}, {80.0f, 16.0f, 0.5f});
+  return walls;
+}
+
+void addSun(World& world, GameObject* parent) {
+  GameObject& sun = world.createObject("Directional Light", parent);
+  sun.transform().setEulerAngles({50.0f, -30.0f, 0.0f});
+  sun.addComponent<Light>().intensity = 1.1f;
 }
 
 }  // namespace
@@ -191,9 +198,7 @@ void buildCameras(World& world, Scene& s) {
   s.cameraEndView = &world.createObject("CameraEndView");
   s.cameraEndView->transform().setPosition({0.0f, 6.0f, 20.0f});  // up over the pitch to the crowd
 
-  GameObject& sun = world.createObject("Directional Light");
-  sun.transform().setEulerAngles({50.0f, -30.0f, 0.0f});
-  sun.addComponent<Light>().intensity = 1.1f;
+  addSun(world, nullptr);
 }
 
 CrowdMotion& addCrowdMotion(GameObject& stadium) {
@@ -211,7 +216,7 @@ void buildPitch(World& world, Scene& s) {
       .getComponent<BoxCollider>()
       ->bounciness = 0.5f;
   const GoalParts goal = buildGoal(world);
-  buildWalls(world);
+  buildWalls(world, true);
   s.goalLine = &world.createObject("GoalLine");
   s.goalLine->transform().setPosition({0.0f, 0.0f, kGoalLineZ});
 
@@ -243,7 +248,7 @@ void buildPitch(World& world, Scene& s) {
       prop(world, "BallShadow", nullptr, Mesh::plane(1.0f, 1.0f, 1), contactShadowMaterial());
   shadow.getComponent<MeshRenderer>()->castShadows = false;
   ballLook.contactShadow = Ref<GameObject>(shadow);
-  buildNetCords(goal, *s.ball);
+  buildNetCords(goal, s.ball);
   s.ball->transform().setPosition({0.0f, kBallRadius, 37.0f});
   SphereCollider& shape = s.ball->addComponent<SphereCollider>();
   shape.radius = kBallRadius;
@@ -263,6 +268,21 @@ void buildPitch(World& world, Scene& s) {
   // Its set-up places the penalty, so it must start before the taker and the aim point: it is made
   // first, and wired once they exist (buildDirector).
   s.ball->addComponent<Ball>();
+}
+
+GameObject& buildMatchBackdrop(World& world, const char* name) {
+  GameObject& root = world.createObject(name);
+  auto adopt = [&](GameObject& part) { part.transform().setParent(&root.transform(), true); };
+  GameObject& stadium = buildStadium(world, "Stadium");
+  adopt(stadium);
+  buildPitchMarkings(world, stadium);
+  addCrowdMotion(stadium);
+  const GoalParts goal = buildGoalModel(world);
+  adopt(*goal.root);
+  buildNetCords(goal, nullptr);
+  adopt(buildWalls(world, false));
+  addSun(world, &root);
+  return root;
 }
 
 }  // namespace sh::action

@@ -21,12 +21,10 @@ constexpr glm::vec2 kFingerPivot{content::kFingerTip.x + Tutorial::kTapOffsetX /
                                  content::kFingerTip.y};
 constexpr glm::vec2 kFingerStart{85.0f, -40.0f};
 
-// Beside the goal on a wide screen; on a tall one, twice the size on the free grass under it.
+// Beside the goal on a wide screen; on a tall one, twice the size on the free grass under it. The
+// headline grows with the card: labels draw their glyphs at their transform's scale.
 const Place kCardLandscape{.anchor = {1.0f, 0.5f}, .offset = {-175.0f, 10.0f}, .size = kCardSize};
-const Place kCardPortrait{.anchor = {0.5f, 0.0f}, .offset = {0.0f, 500.0f}, .size = kCardSize, .scale = 2.0f};
-// The text is drawn at its own size, so it grows with the card by hand.
-const Place kHeadlineLandscape{.fontSize = 26};
-const Place kHeadlinePortrait{.fontSize = 52};
+const Place kCardPortrait{.anchor = {0.5f, 0.0f}, .offset = {0.0f, 400.0f}, .size = kCardSize, .scale = 2.0f};
 
 }  // namespace
 
@@ -64,8 +62,6 @@ void buildTutorial(World& world, Scene& s) {
 
   TutorialLayout& layout = tutorial.addComponent<TutorialLayout>();
   layout.pieces.push_back({Ref<RectTransform>(card), kCardLandscape, kCardPortrait});
-  layout.pieces.push_back(
-      {Ref<RectTransform>(headline.rectTransform()), kHeadlineLandscape, kHeadlinePortrait});
 }
 
 }  // namespace sh::action

@@ -3,7 +3,9 @@
 #include "content/match_props.h"
 #include "engine/core/resources.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/particle_system.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/outline.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/toggle.h"
@@ -121,16 +123,20 @@ void buildReplayViewer(World& world, GameObject& resultCanvas) {
     if (self) self->WatchAgain();
   });
   viewer.watchAgainButton = again;
-  GameObject& replayCanvas = ui::makeCanvas(world, "ReplayCanvas", 1280.0f, 720.0f, 1).gameObject();
+  Canvas& replayCanvasScaling = ui::makeCanvas(world, "ReplayCanvas", 1280.0f, 720.0f, 1);
+  replayCanvasScaling.fitWidth = 1000.0f;  // as the screens: a tall phone shows it as large as a wide one
+  GameObject& replayCanvas = replayCanvasScaling.gameObject();
   Text& title = ui::makeText(world, replayCanvas, "ReplayTitle", "", {900.0f, 60.0f}, {0.0f, 0.0f}, 36);
   title.color = kGold;
   title.raycastTarget = false;
   pinTo(*title.rectTransform(), {0.5f, 1.0f}, {0.0f, -150.0f});
   viewer.replayTitle = readableOverScene(title);
-  // The match's penalties to pick from, beside the replay, where the result screen's flags would be.
+  // The match's penalties to pick from, clear of the goal: left of it on a wide screen, below it on
+  // a tall one, where the grass is empty.
   RectTransform& list = ui::makeRect(world, replayCanvas, "PenaltyList", {340.0f, 300.0f}, {0.0f, 0.0f});
-  pinTo(list, {0.0f, 0.5f}, {200.0f, 150.0f});
   viewer.penaltyList = Ref<GameObject>(list.gameObject());
+  viewer.listWide = {{0.0f, 0.5f}, {180.0f, 150.0f}};
+  viewer.listTall = {{0.5f, 0.0f}, {0.0f, 560.0f}};
   Button& stop =
       ui::makeButton(world, replayCanvas, "StopReplayButton", "STOP", {200.0f, 64.0f}, {0.0f, 0.0f});
   pinTo(*stop.getComponent<RectTransform>(), {0.5f, 0.0f}, {0.0f, 150.0f});
@@ -144,10 +150,17 @@ void buildReplayViewer(World& world, GameObject& resultCanvas) {
   cam.transform().lookAt(action::kCameraLooksAt);
   Camera& camera = cam.addComponent<Camera>();
   camera.fieldOfView = action::kCameraFieldOfView;
+  camera.minHorizontalFieldOfView = action::kCameraMinHorizontalFieldOfView;
+  camera.cullingMask = ~(1u << action::kAimLayer);
   camera.depth = 5.0f;
-  camera.backgroundColor = {0.45f, 0.65f, 0.9f, 1.0f};
+  camera.backgroundColor = {0.72f, 0.82f, 0.93f, 1.0f};  // the match's horizon, for its fog
   viewer.replayCamera = camera;
-  viewer.replayGoal = Ref<GameObject>(*content::buildGoalModel(world).root);
+  if (GameObject* menuCamera = world.find("MenuCamera"))
+    viewer.sceneCamera = menuCamera->getComponent<Camera>();
+  if (GameObject* sun = world.find("Sun")) viewer.sceneLight = sun->getComponent<Light>();
+  viewer.buildBackdrop = [](World& w) -> GameObject& {
+    return action::buildMatchBackdrop(w, "ReplayBackdrop");
+  };
 }
 
 }  // namespace
@@ -201,8 +214,11 @@ void buildMatchResultScene(World& world) {
   Ref<MatchIntro> self(result);
   Button& replay = ui::makeButton(world, canvas, "MatchReplayOffer", "REPLAY THE MATCH (WATCH AN AD)",
                                   {520.0f, 70.0f}, {0.0f, -295.0f});
-  result.matchSummary =
-      screenLabel(world, canvas, "MatchSummary", {1100.0f, 110.0f}, {0.0f, -195.0f}, 24, kWhite);
+  // Narrow enough to stay clear of the overlay's NEXT in the corner; a long list of teams wraps.
+  // It hangs from under the comment, so that more lines only reach further down.
+  Text& summary = screenLabel(world, canvas, "MatchSummary", {760.0f, 200.0f}, {0.0f, -242.0f}, 22, kWhite);
+  summary.alignment = TextAlignment::TopCenter;
+  result.matchSummary = summary;
   replay.onClick.addPersistentListener([self] {
     if (self) self->PlayRewardAd();
   });

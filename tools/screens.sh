@@ -56,7 +56,11 @@ SCRIPT
   run "trace-$orientation" "$size" --autoplay --frames 4000 --trace "$work/trace.csv"
   kick=$(first_event "$work/trace.csv" kick 2)
   goal=$(first_event "$work/trace.csv" goal)
-  [ -n "$kick" ] && [ -n "$goal" ] || { echo "no kick or goal in the first 4000 frames" >&2; exit 1; }
+  save=$(first_event "$work/trace.csv" save 2)
+  [ -n "$kick" ] && [ -n "$goal" ] && [ -n "$save" ] || {
+    echo "no kick, goal or save in the first 4000 frames" >&2
+    exit 1
+  }
   cat >"$work/match.txt" <<SCRIPT
 "Team Selection" 20 screenshot $o-team-selection.png
 "Match Intro" 20 screenshot $o-match-intro.png
@@ -65,8 +69,11 @@ SCRIPT
 $((kick - 20)) screenshot $o-penalty.png
 $((kick + 18)) screenshot $o-dive.png
 $((goal + 6)) screenshot $o-goal.png
-"Match Result" 30 screenshot $o-result.png
-"Match Result" 31 quit
+$((save + 4)) screenshot $o-save-feedback.png
+"Match Result" 24 screenshot $o-result.png
+"Match Result" 25 tap WatchAgainButton
+"Match Result" 235 screenshot $o-watch-again.png
+"Match Result" 236 quit
 SCRIPT
   run "match-$orientation" "$size" --autoplay --frames 20000 --script "$work/match.txt"
 done

@@ -76,6 +76,23 @@ void AudioSystem::syncListenerPause() {
   }
 }
 
+void AudioSystem::applicationFocus(bool focused) {
+  // A platform may report the same loss twice; what is kept must be the state before the first.
+  if (focused != focusLost_) return;
+  focusLost_ = !focused;
+  if (focusLost_) {
+    pauseBeforeFocusLoss_ = AudioListener::pause;
+    volumeBeforeFocusLoss_ = AudioListener::volume;
+    AudioListener::pause = true;
+    AudioListener::volume = 0.0f;
+  } else {
+    AudioListener::pause = pauseBeforeFocusLoss_;
+    AudioListener::volume = volumeBeforeFocusLoss_;
+  }
+  // Silent from this frame on, not from the next animation step.
+  syncListenerPause();
+}
+
 bool AudioSystem::advance(Voice& v, AudioSource& s, double seconds) {
   const double length = v.clip->length();
   s.position_ += seconds;

@@ -26,6 +26,8 @@ class AudioSystem : public System {
   int voiceCount() const { return static_cast<int>(voices_.size()); }
 
   void animate(float dt) override;
+  /// Losing the focus pauses and mutes the listener; getting it back restores what it was.
+  void applicationFocus(bool focused) override;
 
  private:
   friend class AudioSource;
@@ -51,6 +53,9 @@ class AudioSystem : public System {
   std::vector<Voice> voices_;
   int nextVoice_ = 1;
   bool listenerPaused_ = false;  // the listener state the backend voices are in
+  bool focusLost_ = false;
+  bool pauseBeforeFocusLoss_ = false;
+  float volumeBeforeFocusLoss_ = 1.0f;
   long long lastFrame_ = -1;
 };
 

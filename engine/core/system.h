@@ -11,6 +11,8 @@ class System {
   virtual ~System() = default;
   /// After platform events, before the fixed steps.
   virtual void platformEvents() {}
+  /// The app gained or lost the focus; before the components hear of it.
+  virtual void applicationFocus(bool /*focused*/) {}
   /// One physics step of `dt` scaled seconds, after every fixedUpdate of that step.
   virtual void fixedStep(float /*dt*/) {}
   /// Tweens and animators advance, after the timed sequences.

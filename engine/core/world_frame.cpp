@@ -69,13 +69,15 @@ void World::frame(float frameSeconds) {
   if (!appEvents_.empty()) {
     std::vector<AppEvent> events;
     events.swap(appEvents_);
-    for (const AppEvent& e : events)
+    for (const AppEvent& e : events) {
+      if (e.kind == AppEvent::Focus) forEachSystem([&](System& s) { s.applicationFocus(e.value); });
       forEachLiveComponent([&](Component& c) {
         if (e.kind == AppEvent::Focus)
           c.onApplicationFocus(e.value);
         else
           c.onApplicationPause(e.value);
       });
+    }
   }
   forEachSystem([&](System& s) { s.platformEvents(); });
 

@@ -15,12 +15,12 @@ struct DiveGradeRule {
   DiveGrade grade;
   const char* text;
 };
-/// The grades in the order the result screen lists them.
+/// The grades in the order the result screen lists them, best read first.
 inline constexpr std::array<DiveGradeRule, kDiveGradeCount> kDiveGrades{{
     {DiveGrade::PerfectRead, "PERFECT READ"},
     {DiveGrade::Close, "CLOSE"},
-    {DiveGrade::WrongSide, "WRONG SIDE"},
     {DiveGrade::Misread, "MISREAD"},
+    {DiveGrade::WrongSide, "WRONG SIDE"},
     {DiveGrade::NoDive, "NO DIVE"},
 }};
 inline constexpr float kPerfectReadMetres = 0.5f;

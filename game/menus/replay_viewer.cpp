@@ -3,14 +3,18 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/game_state/pause_manager_persistent.h"
+#include "game/match/net_panel.h"
 #include "game/match/replay_store.h"
+#include "game/menus/stadium_menu.h"
 
 namespace sh {
 namespace {
@@ -40,16 +44,18 @@ void ReplayViewer::start() {
   if (watchAgainButton) watchAgainButton->gameObject().setActive(count > 0);
   if (replayCanvas) replayCanvas->setActive(false);
   if (replayCamera) replayCamera->setEnabled(false);
-  if (replayGoal) replayGoal->setActive(false);
   if (!penaltyList || count == 0) return;
-  const float step = 62.0f;
+  const float step = 56.0f;
   for (size_t i = 0; i < count; ++i) {
     const PenaltyReplay& p = record->replays.penalties()[i];
     const std::string label = std::to_string(p.shotNum + 1) + (p.goal ? " GOAL" : " SAVE");
     // Three to a row, in the order they were taken.
     const glm::vec2 at{(static_cast<float>(i % 3) - 1.0f) * 112.0f, -step * static_cast<float>(i / 3)};
     Button& b =
-        ui::makeButton(world(), *penaltyList, "Penalty" + std::to_string(i), label, {104.0f, 54.0f}, at);
+        ui::makeButton(world(), *penaltyList, "Penalty" + std::to_string(i), label, {104.0f, 48.0f}, at);
+    // A size below the buttons' own, so that "10 GOAL" stays on one line.
+    if (Transform* caption = b.transform().find("Text"))
+      if (Text* t = caption->gameObject().getComponent<Text>()) t->fontSize = 20;
     Ref<ReplayViewer> self(*this);
     const int index = static_cast<int>(i);
     b.onClick.addListener([self, index] {
@@ -77,9 +83,9 @@ void ReplayViewer::WatchPenalty(int index) {
   showFrame(*r, 0);
   show(resultCanvas, false);
   if (replayCanvas) replayCanvas->setActive(true);
+  placeList();
   if (replayTitle) replayTitle->text = "PENALTY " + std::to_string(r->shotNum + 1) + " - SLOW MOTION";
-  if (replayCamera) replayCamera->setEnabled(true);
-  if (replayGoal) replayGoal->setActive(true);
+  showMatchView(true);
 }
 
 void ReplayViewer::StopWatching() {
@@ -90,8 +96,35 @@ void ReplayViewer::StopWatching() {
   playing_ = -1;
   show(resultCanvas, true);
   if (replayCanvas) replayCanvas->setActive(false);
-  if (replayCamera) replayCamera->setEnabled(false);
-  if (replayGoal) replayGoal->setActive(false);
+  showMatchView(false);
+}
+
+void ReplayViewer::showMatchView(bool shown) {
+  if (shown && !backdrop_ && buildBackdrop) backdrop_ = buildBackdrop(world());
+  if (backdrop_) backdrop_->setActive(shown);
+  // The menus' stadium stands in the same place; two would draw every seat twice.
+  if (StadiumMenu* menuStadium = world().findObjectOfType<StadiumMenu>())
+    menuStadium->showHideChildren(!shown);
+  if (replayCamera) replayCamera->setEnabled(shown);
+  if (sceneCamera) sceneCamera->setEnabled(!shown);
+  if (sceneLight) sceneLight->setEnabled(!shown);
+  if (!shown || !backdrop_ || !stage_) return;
+  Transform* ball = stage_->transform().find("Ball");
+  for (NetPanel* net : backdrop_->getComponentsInChildren<NetPanel>())
+    net->ball = ball ? Ref<GameObject>(ball->gameObject()) : Ref<GameObject>();
+}
+
+void ReplayViewer::placeList() {
+  if (!penaltyList) return;
+  const Screen& screen = world().screen();
+  const int tall = screen.height > screen.width ? 1 : 0;
+  if (tall == listTall_) return;
+  listTall_ = tall;
+  const Placement& at = tall ? listTall : listWide;
+  if (RectTransform* rt = penaltyList->getComponent<RectTransform>()) {
+    rt->setAnchors(at.anchor, at.anchor);
+    rt->setAnchoredPosition(at.offset);
+  }
 }
 
 void ReplayViewer::buildStage(const PenaltyReplay& r) {
@@ -141,6 +174,7 @@ void ReplayViewer::showFrame(const PenaltyReplay& r, size_t frame) {
 void ReplayViewer::update() {
   const PenaltyReplay* r = replay();
   if (!r) return;
+  placeList();  // the phone may turn while it plays
   // Real time, slowed: the replay is only drawn, so the game's clock has nothing to do with it.
   clock_ += world().time().unscaledDeltaTime * slowMotion;
   const float start = r->times.front();

@@ -2,17 +2,24 @@
 // panel, the grade of every dive and what the result screen tells about the match.
 #include <gtest/gtest.h>
 
+#include <regex>
+#include <sstream>
+
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/contrast.h"
 #include "engine/ui/image.h"
 #include "engine/ui/outline.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_metrics.h"
 #include "game/game_state/pref_keys.h"
 #include "game/match/goalkeeper.h"
+#include "game/match/net_panel.h"
 #include "game/match/save_feedback.h"
 #include "game/menus/replay_viewer.h"
 #include "tests/flows/match_fixture.h"
@@ -58,6 +65,10 @@ class FeelTest : public test::MatchTest {
     const int shot = manager().shotNum;
     ASSERT_TRUE(loop->runUntil([&] { return manager().shotNum > shot && scene() == "Action"; }, 600));
     loop->runFrames(2);
+  }
+  bool menuStadiumShown() {
+    GameObject* stadium = manager().stadiumMenu.get();
+    return stadium && stadium->getComponentsInChildren<MeshRenderer>(true).front()->enabled();
   }
   /// Taps where the keeper's dive marker lands at (x, y) on his plane.
   void tapDiveMarkerAt(float x, float y) {
@@ -188,6 +199,15 @@ TEST_F(FeelTest, EveryShotGetsADiveGradeThatTheResultScreenCounts) {
   EXPECT_NE(summary.find("NO DIVE 1"), std::string::npos) << summary;
   EXPECT_NE(summary.find("SAVES 1"), std::string::npos) << summary;
   EXPECT_NE(summary.find("CREDITS EARNED 10"), std::string::npos) << summary;
+  // Each line of the account fits its label whole, even with longer counts.
+  const Text& label = the<Text>("MatchSummary");
+  const float width = label.gameObject().getComponent<RectTransform>()->width();
+  const float oneLine = ui::measureText("SAVES", label.fontSize, width).y;
+  std::string line;
+  for (std::istringstream lines(summary); std::getline(lines, line);) {
+    line = std::regex_replace(line, std::regex("[0-9]+"), "$&$&");  // every count twice as long
+    EXPECT_LE(ui::measureText(line, label.fontSize, width).y, oneLine) << line;
+  }
 }
 
 TEST_F(FeelTest, SaveFlashesAndShakesOnlyTheDrawnViewAndFliesItsCreditsToTheLabel) {
@@ -275,6 +295,45 @@ TEST_F(FeelTest, ResultScreenReplaysTheMatchsPenaltiesFromTheirRecording) {
   EXPECT_TRUE(shown("StopReplayButton"));
   EXPECT_FALSE(world().findObjectsOfType<SkinnedMeshRenderer>().empty());
 
+  // In the match's stadium, with its net for the replayed ball to run into, and the menus' stadium
+  // out of the way, since it stands in the same place.
+  GameObject* backdrop = world().find("ReplayBackdrop");
+  ASSERT_NE(backdrop, nullptr);
+  EXPECT_NE(backdrop->transform().find("Stadium"), nullptr);
+  Transform* replayedBall = world().find("ReplayStage")->transform().find("Ball");
+  ASSERT_NE(replayedBall, nullptr);
+  const std::vector<NetPanel*> nets = backdrop->getComponentsInChildren<NetPanel>();
+  EXPECT_EQ(nets.size(), 4u);
+  for (NetPanel* net : nets) EXPECT_EQ(net->ball.get(), &replayedBall->gameObject());
+  EXPECT_FALSE(menuStadiumShown());
+
+  // Framed as the match is, from 21:9 to 9:21, with the list of penalties clear of the goal.
+  const Camera& replayCamera = the<Camera>("ReplayCamera");
+  const float outer = 3.66f + 0.12f, top = 2.44f + 0.12f;
+  for (glm::ivec2 screen :
+       {glm::ivec2(2520, 1080), glm::ivec2(1280, 720), glm::ivec2(720, 1280), glm::ivec2(1080, 2520)}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    loop->setScreen(screen.x, screen.y);
+    loop->runFrames(1);
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (glm::vec3 corner : {glm::vec3(-outer, 0.0f, 50.0f), glm::vec3(outer, 0.0f, 50.0f),
+                             glm::vec3(-outer, top, 50.0f), glm::vec3(outer, top, 50.0f)}) {
+      const glm::vec2 at(replayCamera.worldToScreenPoint(corner));
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    EXPECT_GT(low.x, 0.04f * static_cast<float>(screen.x));
+    EXPECT_LT(high.x, 0.96f * static_cast<float>(screen.x));
+    EXPECT_GT(low.y, 0.0f);
+    EXPECT_LT(high.y, static_cast<float>(screen.y));
+    for (const char* button : {"Penalty0", "Penalty1"}) {
+      const Rect r = world().find(button)->getComponent<RectTransform>()->screenRect();
+      const bool apart = r.max().x < low.x || r.min.x > high.x || r.max().y < low.y || r.min.y > high.y;
+      EXPECT_TRUE(apart) << button << " covers the goal";
+    }
+  }
+  loop->setScreen(1280, 720);
+
   // In slow motion the kick, a second into the recording, comes only after about three seconds.
   loop->simulate(2.0);
   GameObject* ball = nullptr;
@@ -287,7 +346,16 @@ TEST_F(FeelTest, ResultScreenReplaysTheMatchsPenaltiesFromTheirRecording) {
   ASSERT_TRUE(loop->runUntil([&] { return !viewer.watching(); }, 60 * 12));
   EXPECT_EQ(world().find("MatchResultCanvas")->getComponent<CanvasGroup>()->alpha, 1.0f);
   EXPECT_EQ(world().find("ReplayStage"), nullptr);
+  EXPECT_EQ(world().find("ReplayBackdrop"), nullptr) << "only shown with a replay";
+  EXPECT_TRUE(menuStadiumShown());
   EXPECT_EQ(manager().playStats[1], stats[1] + 1) << "watching counts nothing again";
+
+  // Going on in the middle of a replay leaves no stadium switched off behind it.
+  ASSERT_TRUE(tapUi("WatchAgainButton"));
+  ASSERT_TRUE(viewer.watching());
+  ASSERT_TRUE(tapUi("NextButton"));
+  ASSERT_NE(scene(), "Match Result");
+  EXPECT_TRUE(menuStadiumShown());
 }
 
 }  // namespace

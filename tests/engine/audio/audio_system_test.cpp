@@ -63,6 +63,35 @@ TEST_F(AudioTest, ListenerPauseHoldsEverySourceWithoutStoppingIt) {
   EXPECT_FALSE(a.isPlaying());
 }
 
+TEST_F(AudioTest, LostFocusPausesAndMutesTheListenerUntilItComesBack) {
+  AudioSource& music = makeSource("music", 10.0);
+  AudioSource& held = makeSource("held", 10.0);
+  AudioListener::volume = 0.5f;
+  music.play();
+  held.play();
+  held.pause();
+  loop.simulate(0.1);
+  const float before = music.time();
+
+  world.queueFocus(false);
+  world.queueFocus(false);  // reported twice for one switch away
+  loop.simulate(0.5);
+  EXPECT_TRUE(AudioListener::pause);
+  EXPECT_EQ(AudioListener::volume, 0.0f);
+  EXPECT_TRUE(sounding(music).paused);
+  EXPECT_EQ(sounding(music).volume, 0.0f);
+  EXPECT_NEAR(music.time(), before, 0.02f);
+  EXPECT_TRUE(music.isPlaying());
+
+  world.queueFocus(true);
+  loop.runFrames(1);
+  EXPECT_FALSE(AudioListener::pause);
+  EXPECT_EQ(AudioListener::volume, 0.5f) << "the volume from before the first report";
+  EXPECT_FALSE(sounding(music).paused);
+  EXPECT_FLOAT_EQ(sounding(music).volume, 0.5f);
+  EXPECT_TRUE(sounding(held).paused) << "its own pause still stands";
+}
+
 TEST_F(AudioTest, CollectedSourcesAreThoseOnActiveObjects) {
   AudioSource& active = makeSource("active", 1.0);
   AudioSource& disabled = makeSource("disabled", 1.0);

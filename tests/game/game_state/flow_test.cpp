@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_system.h"
+#include "engine/audio/null_audio_backend.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -170,6 +173,28 @@ TEST_F(FlowTest, SoundSwitchMutesEverythingAndSurvivesARestart) {
   boot();
   EXPECT_FALSE(manager().soundStatus);
   EXPECT_TRUE(manager().soundtrack->mute);
+}
+
+TEST_F(FlowTest, LostFocusInTheMenusSilencesTheMusicAndPausesNothingElse) {
+  boot();
+  AudioSystem& audio = *world().system<AudioSystem>();
+  auto& speaker = dynamic_cast<NullAudioBackend&>(audio.backend());
+  AudioSource& music = *manager().soundtrack;
+  ASSERT_TRUE(music.isPlaying());
+
+  world().queueFocus(false);
+  loop->runFrames(30);
+  EXPECT_TRUE(speaker.voice(audio.voiceOf(music))->paused);
+  EXPECT_EQ(speaker.voice(audio.voiceOf(music))->volume, 0.0f);
+  EXPECT_EQ(world().time().timeScale, 1.0f) << "the menus go on";
+  EXPECT_FALSE(shown("OptionsMenu"));
+
+  world().queueFocus(true);
+  loop->runFrames(1);
+  EXPECT_FALSE(speaker.voice(audio.voiceOf(music))->paused);
+  EXPECT_GT(speaker.voice(audio.voiceOf(music))->volume, 0.0f);
+  AudioListener::pause = false;
+  AudioListener::volume = 1.0f;
 }
 
 TEST_F(FlowTest, EveryTapClicksOnEveryScreenAndTheSwitchSilencesTheClick) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_metrics.h"
 #include "game/match/action_manager.h"
 #include "tests/support/game_fixture.h"
 
@@ -67,6 +70,31 @@ TEST_F(HowToPlayFlowTest, TheNextShotRunsWithoutThePanelAndTeachesSavingAgain) {
   director().nextShot();
   loop->runFrames(2);
   EXPECT_FALSE(shown("Tutorial"));  // shot 2: no lesson
+}
+
+// The lesson card stands beside the goal on a wide screen and under it on a tall one, and its
+// headlines fit it in both.
+TEST_F(HowToPlayFlowTest, LessonCardKeepsClearOfTheGoalAndHoldsItsHeadlines) {
+  firstShotOfANewPlayer();
+  Text& headline = *world().find("TutText")->getComponent<Text>();
+  const glm::vec2 box = headline.rectTransform()->size();
+  const float outer = 3.66f + 0.12f, top = 2.44f + 0.12f;
+  for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(720, 1280)}) {
+    SCOPED_TRACE(std::to_string(screen.x) + "x" + std::to_string(screen.y));
+    loop->setScreen(screen.x, screen.y);
+    loop->runFrames(1);
+    const Rect card = world().find("Tutorial")->getComponent<RectTransform>()->screenRect();
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (glm::vec3 corner : {glm::vec3(-outer, 0.0f, 50.0f), glm::vec3(outer, top, 50.0f)}) {
+      const glm::vec2 at(Camera::main()->worldToScreenPoint(corner));
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    EXPECT_TRUE(card.max().x < low.x || card.min.x > high.x || card.max().y < low.y || card.min.y > high.y)
+        << "the card covers the goal";
+    for (const char* text : {"HOW TO SAVE?", "WAIT TO SEE THE TARGET", "TAP THE TARGET"})
+      EXPECT_LE(ui::measureText(text, headline.fontSize, box.x).y, box.y) << text;
+  }
 }
 
 }  // namespace
