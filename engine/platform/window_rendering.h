@@ -36,6 +36,8 @@ class WindowRendering {
   WindowRendering(const WindowRendering&) = delete;
   WindowRendering& operator=(const WindowRendering&) = delete;
 
+  const GlRenderBackend& backend() const { return backend_; }
+
  private:
   World& world_;
   RenderSystem& render_;

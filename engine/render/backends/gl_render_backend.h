@@ -46,13 +46,17 @@ class GlRenderBackend : public RenderBackend {
   struct Gl;
   struct Program;
   struct Pending;
+  Program& program(unsigned features, bool depthOnly);
+  void usePass(Program& p);
+  bool inShadowMap(const DrawCall& draw) const;
+  void sortOpaque();
   void chooseLight(const FrameInfo& frame);
   bool castsShadow(const DrawCall& draw) const;
   void drawShadows();
   void flushCamera();
   size_t runLength(size_t first, bool depthOnly) const;
   /// Draws pending draw `first`, or the `run` slots from it at once.
-  void submit(size_t first, size_t run, const Program& program, bool depthOnly);
+  void submit(size_t first, size_t run, bool depthOnly);
 
   SizeSource drawableSize_;
   std::unique_ptr<Gl> gl_;
@@ -60,7 +64,10 @@ class GlRenderBackend : public RenderBackend {
   glm::mat4 viewProjection_{1.0f};
   glm::vec3 lightDirection_{0.0f, -1.0f, 0.0f};
   glm::vec3 lightColor_{1.0f};
+  glm::mat4 shadowLookup_{1.0f};
   uint64_t frame_ = 0;
+  uint64_t pass_ = 0;
+  bool ok_ = false;
   bool shadowsOn_ = false;
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;
