@@ -22,8 +22,8 @@ constexpr float kDt = 1.0f / 60.0f;
 
 struct Figures {
   double emptyMean = 0, emptyP99 = 0, mean = 0, p99 = 0;
-  double colourDraws = 0, shadowDraws = 0;
-  int colourDrawsMax = 0, shadowDrawsMax = 0;
+  double colourDraws = 0, shadowDraws = 0, uiDraws = 0;
+  int colourDrawsMax = 0, shadowDrawsMax = 0, uiDrawsMax = 0;
 };
 
 double mean(const std::vector<double>& v) {
@@ -68,15 +68,18 @@ bool measure(int width, int height, int frames, Figures& out) {
   match.reserve(static_cast<size_t>(frames));
   // Each match frame is followed by an empty one, so that both see the same load on a shared
   // machine.
-  long colour = 0, shadow = 0;
+  long colour = 0, shadow = 0, ui = 0;
   for (int i = 0; i < frames; ++i) {
     match.push_back(timed([&] {
       world.frame(kDt);
       gl->finishFrame();
     }));
     const int c = drawing->backend().lastDrawCalls(), s = drawing->backend().lastShadowDrawCalls();
+    const int u = drawing->painter().lastDrawCalls();
     colour += c;
     shadow += s;
+    ui += u;
+    out.uiDrawsMax = std::max(out.uiDrawsMax, u);
     out.colourDrawsMax = std::max(out.colourDrawsMax, c);
     out.shadowDrawsMax = std::max(out.shadowDrawsMax, s);
     empty.push_back(timed([&] {
@@ -90,6 +93,7 @@ bool measure(int width, int height, int frames, Figures& out) {
   out.p99 = p99(match);
   out.colourDraws = static_cast<double>(colour) / frames;
   out.shadowDraws = static_cast<double>(shadow) / frames;
+  out.uiDraws = static_cast<double>(ui) / frames;
   drawing.reset();  // its GL objects go before the context
   return true;
 }
@@ -103,8 +107,8 @@ int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(std::atoi(argv[1]), 10) : 600;
   std::printf("%d frames of \"Action\" per size, LP_NUM_THREADS=%s, %dx MSAA asked for\n", frames,
               std::getenv("LP_NUM_THREADS"), sh::bench::kSamples);
-  std::printf("%-9s %9s %9s %9s %10s %9s  %-14s %-14s\n", "size", "empty us", "frame us", "p99 us",
-              "mean/empty", "p99/empty", "colour draws", "shadow draws");
+  std::printf("%-9s %9s %9s %9s %10s %9s  %-15s %-15s %-15s\n", "size", "empty us", "frame us", "p99 us",
+              "mean/empty", "p99/empty", "scene draws", "UI draws", "shadow draws");
   bool ok = true;
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
     sh::bench::Figures f;
@@ -114,10 +118,11 @@ int main(int argc, char** argv) {
     }
     char size[16];
     std::snprintf(size, sizeof size, "%dx%d", w, h);
-    // Draw calls: the mean per frame, and the most in one frame.
-    std::printf("%-9s %9.0f %9.0f %9.0f %10.2f %9.2f  %5.1f (max %3d) %5.1f (max %3d)\n", size, f.emptyMean,
-                f.mean, f.p99, f.mean / f.emptyMean, f.p99 / f.emptyMean, f.colourDraws, f.colourDrawsMax,
-                f.shadowDraws, f.shadowDrawsMax);
+    // Draw calls: the mean per frame, and the most in one frame. The colour pass is the scene's
+    // draws and the UI's.
+    std::printf("%-9s %9.0f %9.0f %9.0f %10.2f %9.2f  %5.1f (max %3d) %5.1f (max %3d) %5.1f (max %3d)\n",
+                size, f.emptyMean, f.mean, f.p99, f.mean / f.emptyMean, f.p99 / f.emptyMean, f.colourDraws,
+                f.colourDrawsMax, f.uiDraws, f.uiDrawsMax, f.shadowDraws, f.shadowDrawsMax);
   }
   return ok ? 0 : 1;
 }

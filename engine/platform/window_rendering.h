@@ -37,6 +37,7 @@ class WindowRendering {
   WindowRendering& operator=(const WindowRendering&) = delete;
 
   const GlRenderBackend& backend() const { return backend_; }
+  const GlUiPainter& painter() const { return painter_; }
 
  private:
   World& world_;

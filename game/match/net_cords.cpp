@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace sh {
 namespace {
@@ -17,6 +18,7 @@ constexpr float kHold = 40.0f;
 constexpr float kCoupling = 900.0f;
 constexpr float kDamping = 5.0f;
 constexpr float kMaxBulge = 0.45f;
+constexpr float kMinBulge = -0.2f * kMaxBulge;
 constexpr float kMaxStep = 1.0f / 240.0f;
 
 }  // namespace
@@ -35,36 +37,75 @@ int NetCords::addSide(const Side& side, int columns, int rows) {
   return static_cast<int>(grids_.size()) - 1;
 }
 
-std::shared_ptr<Mesh> NetCords::makeMesh() {
-  mesh_ = std::make_shared<Mesh>();
-  mesh_->name = "NetCords";
+std::shared_ptr<Mesh> NetCords::restMesh() const {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->name = "NetCords";
   const size_t nodes = offset_.size();
-  mesh_->vertices.resize(nodes);
-  mesh_->normals.resize(nodes);
-  mesh_->uvs.resize(nodes);
+  mesh->vertices.resize(nodes);
+  mesh->normals.resize(nodes);
+  mesh->uvs.resize(nodes);
   size_t cells = 0;
   for (const Grid& g : grids_) cells += static_cast<size_t>(g.columns * g.rows);
-  mesh_->triangles.reserve(cells * 6);
+  mesh->triangles.reserve(cells * 6);
   for (const Grid& g : grids_) {
+    const Side& s = g.side;
     for (int r = 0; r <= g.rows; ++r)
       for (int c = 0; c <= g.columns; ++c) {
         const float u = static_cast<float>(c) / g.columns, v = static_cast<float>(r) / g.rows;
-        mesh_->uvs[node(g, c, r)] = {u * g.side.width / cell, v * g.side.height / cell};
-        mesh_->normals[node(g, c, r)] = g.side.outward;
+        const size_t i = node(g, c, r);
+        mesh->vertices[i] = s.centre + s.across * ((u - 0.5f) * s.width) + s.up * ((v - 0.5f) * s.height);
+        mesh->uvs[i] = {u * s.width / cell, v * s.height / cell};
+        mesh->normals[i] = s.outward;
       }
     for (int r = 0; r < g.rows; ++r)
       for (int c = 0; c < g.columns; ++c) {
         const auto a = static_cast<uint32_t>(node(g, c, r)), b = static_cast<uint32_t>(node(g, c + 1, r)),
                    d = static_cast<uint32_t>(node(g, c, r + 1)),
                    e = static_cast<uint32_t>(node(g, c + 1, r + 1));
-        mesh_->triangles.insert(mesh_->triangles.end(), {a, d, b, b, d, e});
+        mesh->triangles.insert(mesh->triangles.end(), {a, d, b, b, d, e});
       }
   }
-  writeMesh();
+  // The bounds reach as far as a bulge may, so that culling never clips one, and never change.
+  mesh->recalculateBounds();
+  for (const Grid& g : grids_)
+    for (int corner = 0; corner < 4; ++corner) {
+      const glm::vec3 at = mesh->vertices[node(g, corner % 2 ? g.columns : 0, corner / 2 ? g.rows : 0)];
+      mesh->bounds.encapsulate(at + g.side.outward * kMaxBulge);
+      mesh->bounds.encapsulate(at + g.side.outward * kMinBulge);
+    }
+  return mesh;
+}
+
+std::shared_ptr<Mesh> NetCords::makeMesh() {
+  // The goal is the same at every load: its net's rest mesh is made once.
+  struct Shape {
+    std::vector<Grid> grids;
+    float cell = 0.0f;
+    std::shared_ptr<Mesh> mesh;
+  };
+  static Shape shared;
+  auto sameSides = [this] {
+    return shared.cell == cell &&
+           std::equal(grids_.begin(), grids_.end(), shared.grids.begin(), shared.grids.end(),
+                      [](const Grid& a, const Grid& b) {
+                        return a.columns == b.columns && a.rows == b.rows && a.side.centre == b.side.centre &&
+                               a.side.across == b.side.across && a.side.up == b.side.up &&
+                               a.side.outward == b.side.outward && a.side.width == b.side.width &&
+                               a.side.height == b.side.height;
+                      });
+  };
+  if (!shared.mesh || !sameSides()) shared = {grids_, cell, restMesh()};
+  mesh_ = shared.mesh;
+  ownMesh_ = false;
   return mesh_;
 }
 
 void NetCords::writeMesh() {
+  if (!ownMesh_) {
+    mesh_ = std::make_shared<Mesh>(*mesh_);
+    ownMesh_ = true;
+    if (auto* r = getComponent<MeshRenderer>()) r->mesh = mesh_;
+  }
   for (const Grid& g : grids_) {
     const Side& s = g.side;
     for (int r = 0; r <= g.rows; ++r)
@@ -75,9 +116,6 @@ void NetCords::writeMesh() {
             s.centre + s.across * (u * s.width) + s.up * (v * s.height) + s.outward * offset_[i];
       }
   }
-  mesh_->recalculateBounds();
-  // The bounds reach as far as a bulge may, so that culling never clips one.
-  for (const Grid& g : grids_) mesh_->bounds.encapsulate(g.side.centre + g.side.outward * kMaxBulge);
   mesh_->markChanged();
 }
 
@@ -115,7 +153,7 @@ void NetCords::step(Grid& g, float dt) {
   for (int r = 1; r < g.rows; ++r)
     for (int c = 1; c < g.columns; ++c) {
       const size_t i = node(g, c, r);
-      offset_[i] = std::clamp(offset_[i] + speed_[i] * dt, -0.2f * kMaxBulge, kMaxBulge);
+      offset_[i] = std::clamp(offset_[i] + speed_[i] * dt, kMinBulge, kMaxBulge);
       largest = std::max({largest, std::abs(offset_[i]), std::abs(speed_[i])});
     }
   if (largest < 1e-4f) {

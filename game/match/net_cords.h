@@ -12,7 +12,9 @@ class Mesh;
 
 // The goal net drawn as cords: each side a small spring grid held at its edges that bulges where
 // the ball runs into it and settles again. Every side lives in one mesh, moved in place, so a net
-// is one object and one draw. Drawing only; the colliders are elsewhere.
+// is one object and one draw. A net at rest draws a mesh shared by every net of the same shape
+// (made once per process, kept by the GPU); the first strike gives it its own copy, set on the
+// object's MeshRenderer. Drawing only; the colliders are elsewhere.
 class NetCords : public Component {
  public:
   // A side of the net in the object's space: centred on `centre`, spanned by `across` and `up`,
@@ -33,8 +35,10 @@ class NetCords : public Component {
 
   /// Adds a side of `columns` × `rows` cells and returns its index; all before makeMesh.
   int addSide(const Side& side, int columns, int rows);
-  /// Makes the mesh of every side; call once they are added.
+  /// The mesh of every side, at rest; call once they are added.
   std::shared_ptr<Mesh> makeMesh();
+  /// What is drawn now: the shared mesh at rest, or the net's own once struck.
+  const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
   void lateUpdate() override;
   /// Pushes the cords of `side` near its point (u, v) outward at `speed` m/s.
   void strike(int side, float u, float v, float speed);
@@ -56,11 +60,13 @@ class NetCords : public Component {
   }
   void watchBall(Grid& g, const glm::vec3& ballHere, float dt);
   void step(Grid& g, float dt);
+  std::shared_ptr<Mesh> restMesh() const;
   void writeMesh();
 
   std::vector<Grid> grids_;
   std::vector<float> offset_, speed_;
   std::shared_ptr<Mesh> mesh_;
+  bool ownMesh_ = false;
 };
 
 }  // namespace sh

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "tests/support/world_fixture.h"
 
 namespace sh {
@@ -22,13 +23,15 @@ std::shared_ptr<Mesh> makeNet(NetCords& net) {
 class NetCordsTest : public test::WorldTest {};
 
 TEST_F(NetCordsTest, BulgesWhereStruckHoldsItsEdgesAndSettles) {
-  NetCords& net = world.createObject("NetCords").addComponent<NetCords>();
-  const std::shared_ptr<Mesh> mesh = makeNet(net);
+  GameObject& object = world.createObject("NetCords");
+  NetCords& net = object.addComponent<NetCords>();
+  const std::shared_ptr<Mesh> rest = makeNet(net);
+  MeshRenderer& drawn = object.addComponent<MeshRenderer>(rest);
   const size_t backNodes = 39 * 13;
-  ASSERT_EQ(mesh->vertices.size(), backNodes + 39 * 11) << "both sides in one mesh";
-  auto largestBackBulge = [&] {
+  ASSERT_EQ(rest->vertices.size(), backNodes + 39 * 11) << "both sides in one mesh";
+  auto largestBackBulge = [&](const Mesh& mesh) {
     float most = 0.0f;
-    for (size_t i = 0; i < backNodes; ++i) most = std::max(most, std::abs(mesh->vertices[i].z));
+    for (size_t i = 0; i < backNodes; ++i) most = std::max(most, std::abs(mesh.vertices[i].z));
     return most;
   };
 
@@ -40,14 +43,17 @@ TEST_F(NetCordsTest, BulgesWhereStruckHoldsItsEdgesAndSettles) {
   EXPECT_EQ(net.bulgeAt(kBack, 0, 6), 0.0f);
   EXPECT_EQ(net.bulgeAt(kBack, 29, 12), 0.0f);
   EXPECT_EQ(net.bulgeAt(kRoof, 19, 5), 0.0f) << "a side moves on its own";
-  EXPECT_GT(largestBackBulge(), 0.05f) << "the drawn mesh moves with the grid";
-  EXPECT_LE(largestBackBulge(), 0.46f);
-  for (size_t i = backNodes; i < mesh->vertices.size(); ++i)
-    ASSERT_FLOAT_EQ(mesh->vertices[i].y, 1.25f) << "the roof stays flat";
+  ASSERT_EQ(drawn.mesh, net.mesh()) << "the renderer draws the moving copy";
+  EXPECT_GT(largestBackBulge(*drawn.mesh), 0.05f) << "the drawn mesh moves with the grid";
+  EXPECT_LE(largestBackBulge(*drawn.mesh), 0.46f);
+  EXPECT_TRUE(rest->bounds.contains(drawn.mesh->vertices[6 * 39 + 29])) << "culling keeps the bulge";
+  for (size_t i = backNodes; i < drawn.mesh->vertices.size(); ++i)
+    ASSERT_FLOAT_EQ(drawn.mesh->vertices[i].y, 1.25f) << "the roof stays flat";
+  EXPECT_EQ(largestBackBulge(*rest), 0.0f) << "the mesh other nets share stays at rest";
 
   loop.runFrames(5 * 60);
   EXPECT_TRUE(net.settled());
-  EXPECT_EQ(largestBackBulge(), 0.0f);
+  EXPECT_EQ(largestBackBulge(*drawn.mesh), 0.0f);
 }
 
 TEST_F(NetCordsTest, OnlyABallRunningIntoASideStrikesIt) {
