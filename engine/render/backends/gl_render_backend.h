@@ -15,8 +15,9 @@ namespace sh {
 // that context current. One lit shader: colour × vertex colour × texture, lit by the first
 // directional light (or a default sun) and a sky/ground ambient, in linear colour, with a shadow
 // map of the opaque casters and fog into the camera's background; sprites, particles and trails
-// are unlit. Transparent materials blend and write no depth; a "_Cutoff" float alpha-tests.
-// A camera's draws are issued when the next camera begins or the frame ends.
+// are unlit. Each draw uses a variant of it with only the parts it needs. Transparent materials
+// blend and write no depth; a "_Cutoff" float alpha-tests. A camera's draws are issued when the
+// next camera begins or the frame ends, the opaque ones near to far.
 class GlRenderBackend : public RenderBackend {
  public:
   /// The framebuffer's size in pixels, asked each frame (it differs from the window's on high DPI).
