@@ -7,7 +7,8 @@
 
 namespace sh::bench {
 
-GameSession::GameSession() : dir_(std::filesystem::temp_directory_path() / "safe_hands_bench") {
+GameSession::GameSession(int width, int height)
+    : dir_(std::filesystem::temp_directory_path() / "safe_hands_bench") {
   Log::setStderr(false);
   std::filesystem::create_directories(dir_);
   AppEnv::configure(dir_.string());
@@ -15,6 +16,8 @@ GameSession::GameSession() : dir_(std::filesystem::temp_directory_path() / "safe
   AppOptions options;
   options.headless = true;
   options.seed = 5;
+  options.windowWidth = width;
+  options.windowHeight = height;
   runtime_ = std::make_unique<GameRuntime>(options);
   runtime_->start();
   frames(2);

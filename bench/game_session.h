@@ -12,7 +12,8 @@ namespace sh::bench {
 // persistent manager.
 class GameSession {
  public:
-  GameSession();
+  /// `width` × `height` is the screen the game lays itself out for.
+  explicit GameSession(int width = 1280, int height = 720);
   ~GameSession();
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;

@@ -19,10 +19,11 @@ float hash(uint32_t i, uint32_t salt) {
   return static_cast<float>((h ^ (h >> 13)) & 0xffffu) / 65535.0f;
 }
 
-constexpr int kBoxVertices = 24;
-// Per figure: the shirt's box, then the head's. The uv's x keeps the side (0, 1) or 2 for a
-// neutral shirt, its y a shade, for colourCrowd.
-constexpr int kFigureVertices = 2 * kBoxVertices;
+constexpr int kQuadVertices = 4;
+// Per figure: the shirt's card, then the head's, both facing the pitch: from there nobody sees a
+// fan's sides, and thousands of small boxes cost a software rasterizer more than the rest of the
+// frame. The uv's x keeps the side (0, 1) or 2 for a neutral shirt, its y a shade, for colourCrowd.
+constexpr int kFigureVertices = 2 * kQuadVertices;
 
 // The figures of a set of blocks, tagged for colourCrowd, with the centre of each group.
 struct CrowdShape {
@@ -43,6 +44,17 @@ CrowdShape shapeOf(const std::vector<SeatBlock>& blocks) {
   CrowdShape out;
   out.blocks = blocks;
   MeshBuilder builder;
+  static const std::shared_ptr<Mesh> card = Mesh::quad(1.0f, 1.0f);
+  // A card of `size` facing the pitch from `back`, centred on `at`.
+  auto addCard = [&](const SeatBlock& b, glm::vec3 at, glm::vec2 size, int bone) {
+    const glm::vec3 up{0.0f, 1.0f, 0.0f}, back = glm::normalize(b.back);
+    glm::mat4 place(1.0f);
+    place[0] = glm::vec4(glm::cross(up, back) * size.x, 0.0f);
+    place[1] = glm::vec4(up * size.y, 0.0f);
+    place[2] = glm::vec4(back, 0.0f);
+    place[3] = glm::vec4(at, 1.0f);
+    builder.add(0, *card, place, bone);
+  };
   std::vector<glm::vec3>& groupCentres = out.groupCentres;
   std::vector<glm::vec2> tags;
   uint32_t seatIndex = 0;
@@ -64,8 +76,9 @@ CrowdShape shapeOf(const std::vector<SeatBlock>& blocks) {
         const glm::vec3 seat = b.frontLeft + b.along * ((s + 0.5f + jitter) * b.seatWidth) +
                                b.back * (r * b.rowDepth) + glm::vec3(0.0f, r * b.rowRise, 0.0f);
         // Shirt and head as seen from the pitch; a figure is about a seat wide.
-        builder.box(0, seat + glm::vec3(0, height * 0.35f, 0), {0.5f, height * 0.7f, 0.5f}, bone);
-        builder.box(0, seat + glm::vec3(0, height * 0.7f + 0.14f, 0), {0.26f, 0.28f, 0.26f}, bone);
+        const glm::vec3 front = -glm::normalize(b.back);
+        addCard(b, seat + front * 0.25f + glm::vec3(0, height * 0.35f, 0), {0.5f, height * 0.7f}, bone);
+        addCard(b, seat + front * 0.13f + glm::vec3(0, height * 0.7f + 0.14f, 0), {0.26f, 0.28f}, bone);
         const float neutral = hash(seatIndex, 4) < 0.15f ? 2.0f : static_cast<float>(b.side);
         tags.push_back({neutral, 0.7f + 0.3f * hash(seatIndex, 5)});
       }
@@ -95,11 +108,9 @@ GameObject& buildCrowd(World& world, GameObject& parent, const std::vector<SeatB
   const std::vector<glm::vec3>& groupCentres = shape.groupCentres;
 
   SkinnedMeshRenderer& r = crowd.addComponent<SkinnedMeshRenderer>();
-  for (size_t g = 0; g < groupCentres.size(); ++g) {
-    GameObject& bone = world.createObject("CrowdGroup", &crowd);
-    bone.transform().setPosition(groupCentres[g]);
-    r.bones.push_back(Ref<GameObject>(bone));
-  }
+  // A group's bone is a pose, not an object: a penalty's load makes the crowd as one object.
+  r.bonePoses.reserve(groupCentres.size());
+  for (const glm::vec3& centre : groupCentres) r.bonePoses.push_back(glm::translate(glm::mat4(1.0f), centre));
   if (mesh->colors.size() != mesh->vertices.size())  // the first crowd; later ones keep the last teams'
     colourCrowd(*mesh, {0.15f, 0.3f, 0.75f, 1.0f}, {0.8f, 0.15f, 0.15f, 1.0f});
   r.mesh = mesh;
@@ -134,9 +145,9 @@ void colourCrowd(Mesh& mesh, const glm::vec4& home, const glm::vec4& away) {
     glm::vec4 shirt = tag.x > 1.5f ? neutral[i % 4] : (tag.x > 0.5f ? away : home);
     shirt = glm::vec4(glm::vec3(shirt) * tag.y, 1.0f);
     const glm::vec4 head = skin[(i / 4) % 3];
-    for (int v = 0; v < kBoxVertices; ++v) {
+    for (int v = 0; v < kQuadVertices; ++v) {
       mesh.colors[f * kFigureVertices + static_cast<size_t>(v)] = shirt;
-      mesh.colors[f * kFigureVertices + kBoxVertices + static_cast<size_t>(v)] = head;
+      mesh.colors[f * kFigureVertices + kQuadVertices + static_cast<size_t>(v)] = head;
     }
   }
   mesh.markChanged();

@@ -25,7 +25,8 @@ struct SeatBlock {
 inline constexpr int kSeatsPerGroup = 12;
 
 // The crowd of all blocks as one skinned mesh: low figures (shirt and head) in their side's
-// colours, a group of neighbours to a bone. Returns the crowd object; its bones are its children.
+// colours, a group of neighbours to a bone. Returns the crowd object, one object for the lot: the
+// bones are the renderer's bone poses, at their groups' centres.
 GameObject& buildCrowd(World& world, GameObject& parent, const std::vector<SeatBlock>& blocks);
 /// Shirts in `home` and `away` (a few in neutral colours), heads in skin tones.
 void colourCrowd(Mesh& mesh, const glm::vec4& home, const glm::vec4& away);

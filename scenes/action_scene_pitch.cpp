@@ -22,7 +22,7 @@
 #include "game/appearance/crowd_motion.h"
 #include "game/match/ball.h"
 #include "game/match/ball_look.h"
-#include "game/match/net_panel.h"
+#include "game/match/net_cords.h"
 #include "scenes/action_scene_parts.h"
 
 namespace sh::action {
@@ -102,9 +102,9 @@ void buildNetCords(const GoalParts& g, GameObject* ball) {
   World& world = g.root->world();
   const float postX = kGoalHalfWidth + kPostRadius;
   const float top = kGoalHeight + kPostRadius;
-  auto net = std::make_shared<Material>("Net");
-  net->renderMode = RenderMode::Transparent;
-  net->setMainTexture(netCordTexture());
+  auto netMaterial = std::make_shared<Material>("Net");
+  netMaterial->renderMode = RenderMode::Transparent;
+  netMaterial->setMainTexture(netCordTexture());
   const glm::vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
   struct Panel {
     GameObject* object;
@@ -116,21 +116,19 @@ void buildNetCords(const GoalParts& g, GameObject* ball) {
       {g.netRight, z, y, x, kNetDepth, top},
       {g.netRoof, x, z, y, 2.0f * postX, kNetDepth},
   };
+  // One object and one mesh for all four sides, over the panels' colliders.
+  GameObject& cords = world.createObject("NetCords", g.root);
+  NetCords& net = cords.addComponent<NetCords>();
+  net.cell = kNetMesh;
+  net.ballRadius = kBallRadius;
+  if (ball) net.ball = Ref<GameObject>(*ball);
   for (const Panel& p : panels) {
-    GameObject& cords = world.createObject("NetCords", p.object);
-    NetPanel& panel = cords.addComponent<NetPanel>();
-    panel.across = p.across;
-    panel.up = p.up;
-    panel.outward = p.outward;
-    panel.width = p.width;
-    panel.height = p.height;
-    panel.cell = kNetMesh;
-    panel.ballRadius = kBallRadius;
+    const NetCords::Side side{
+        p.object->transform().localPosition, p.across, p.up, p.outward, p.width, p.height};
     // Vertices every 20 cm or so: enough for a round bulge, few enough to move each frame.
-    if (ball) panel.ball = Ref<GameObject>(*ball);
-    auto mesh = panel.makeMesh(static_cast<int>(p.width / 0.2f), static_cast<int>(p.height / 0.2f));
-    cords.addComponent<MeshRenderer>(std::move(mesh), net).castShadows = false;
+    net.addSide(side, static_cast<int>(p.width / 0.2f), static_cast<int>(p.height / 0.2f));
   }
+  cords.addComponent<MeshRenderer>(net.makeMesh(), netMaterial).castShadows = false;
 }
 
 // Advertising boards round the penalty area: they send a loose ball back slowly ("Wall"). The one

@@ -1,6 +1,7 @@
 #include "engine/platform/offscreen_gl.h"
 
 #include <epoxy/egl.h>
+#include <epoxy/gl.h>
 
 #include <cstring>
 
@@ -43,7 +44,7 @@ std::string eglError(const char* step) {
 
 }  // namespace
 
-std::unique_ptr<OffscreenGl> OffscreenGl::open(int width, int height, std::string& why) {
+std::unique_ptr<OffscreenGl> OffscreenGl::open(int width, int height, std::string& why, int samples) {
   if (width <= 0 || height <= 0) {
     why = "no size";
     return nullptr;
@@ -84,10 +85,15 @@ std::unique_ptr<OffscreenGl> OffscreenGl::open(int width, int height, std::strin
                                      8,
                                      EGL_DEPTH_SIZE,
                                      24,
+                                     EGL_SAMPLE_BUFFERS,
+                                     samples > 0 ? 1 : 0,
+                                     EGL_SAMPLES,
+                                     samples > 0 ? samples : 0,
                                      EGL_NONE};
   EGLConfig config = nullptr;
   EGLint found = 0;
   if (!eglChooseConfig(impl->display, configAttributes, &config, 1, &found) || found < 1) {
+    if (samples > 0) return open(width, height, why, 0);
     why = "no RGBA8 pbuffer config with depth for OpenGL ES 3";
     return nullptr;
   }
@@ -107,6 +113,8 @@ std::unique_ptr<OffscreenGl> OffscreenGl::open(int width, int height, std::strin
     why = eglError("eglMakeCurrent");
     return nullptr;
   }
+  // A pbuffer has no refresh to wait for, but say so: frames are timed on it.
+  eglSwapInterval(impl->display, 0);
   guard.keep = true;
   std::unique_ptr<OffscreenGl> gl(new OffscreenGl());
   gl->impl_ = std::move(impl);
@@ -122,6 +130,20 @@ OffscreenGl::~OffscreenGl() {
   eglDestroySurface(i.display, i.surface);
   eglDestroyContext(i.display, i.context);
   eglReleaseThread();
+}
+
+void OffscreenGl::finishFrame() {
+  eglSwapBuffers(impl_->display, impl_->surface);
+  glFinish();
+}
+
+void OffscreenGl::clearFrame() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size_.x, size_.y);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 bool OffscreenGl::makeCurrent() {

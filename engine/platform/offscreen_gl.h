@@ -11,8 +11,9 @@ namespace sh {
 // Current on the thread that opened it.
 class OffscreenGl {
  public:
-  /// Null (with `why` set) when EGL, an ES 3 context or a pbuffer cannot be had.
-  static std::unique_ptr<OffscreenGl> open(int width, int height, std::string& why);
+  /// Null (with `why` set) when EGL, an ES 3 context or a pbuffer cannot be had. `samples` asks for
+  /// a multisampled pbuffer and falls back to a plain one where the driver has none.
+  static std::unique_ptr<OffscreenGl> open(int width, int height, std::string& why, int samples = 0);
   ~OffscreenGl();
   OffscreenGl(const OffscreenGl&) = delete;
   OffscreenGl& operator=(const OffscreenGl&) = delete;
@@ -20,6 +21,11 @@ class OffscreenGl {
   glm::ivec2 size() const { return size_; }
   /// Makes the context current again (after another one was used on this thread).
   bool makeCurrent();
+  /// Ends the frame as a window would and waits until the GPU has drawn it, so that a timer around a
+  /// frame counts the drawing too.
+  void finishFrame();
+  /// A frame with nothing in it: the colour and depth cleared, as the scene's first step does.
+  void clearFrame();
 
  private:
   OffscreenGl() = default;

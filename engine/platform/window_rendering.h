@@ -36,6 +36,9 @@ class WindowRendering {
   WindowRendering(const WindowRendering&) = delete;
   WindowRendering& operator=(const WindowRendering&) = delete;
 
+  const GlRenderBackend& backend() const { return backend_; }
+  const GlUiPainter& painter() const { return painter_; }
+
  private:
   World& world_;
   RenderSystem& render_;

@@ -41,6 +41,9 @@ struct DrawCall {
   /// Bone-to-world × bind pose per bone for skinned meshes, else empty.
   std::span<const glm::mat4> skin;
   const Renderer* renderer = nullptr;
+  /// The renderer's distance along the view, for backends that draw opaque things near to far;
+  /// renderers around the eye count as farther than the rest, the larger the farther (the sky last).
+  float depth = 0.0f;
 };
 
 // Where the render system's frames go: a null backend for headless runs, GL for a window.

@@ -10,9 +10,7 @@ const Transform& SkinnedMeshRenderer::anchor() const {
 Bounds SkinnedMeshRenderer::bounds() const {
   bool any = false;
   Bounds b;
-  auto add = [&](GameObject* g) {
-    if (!g) return;
-    const glm::vec3 p = g->transform().position();
+  auto addPoint = [&](const glm::vec3& p) {
     if (any) {
       b.encapsulate(p);
     } else {
@@ -20,7 +18,16 @@ Bounds SkinnedMeshRenderer::bounds() const {
       any = true;
     }
   };
+  auto add = [&](GameObject* g) {
+    if (g) addPoint(g->transform().position());
+  };
   for (const Ref<GameObject>& bone : bones) add(bone.get());
+  if (bones.empty() && !bonePoses.empty()) {
+    const glm::mat4 world = transform().localToWorldMatrix();
+    for (const glm::mat4& pose : bonePoses) addPoint(glm::vec3(world * pose[3]));
+    b.extents += glm::vec3(boundsPadding);
+    return b;
+  }
   if (any) {
     add(rootBone.get());
     b.extents += glm::vec3(boundsPadding);
@@ -33,6 +40,15 @@ Bounds SkinnedMeshRenderer::bounds() const {
 bool SkinnedMeshRenderer::prepare(const Camera&, RenderItem& out) {
   if (!mesh) return false;
   out.mesh = mesh.get();
+  if (bones.empty() && !bonePoses.empty()) {
+    const glm::mat4 world = transform().localToWorldMatrix();
+    skin_.resize(bonePoses.size());
+    for (size_t i = 0; i < bonePoses.size(); ++i)
+      skin_[i] = world * bonePoses[i] * (i < mesh->bindPoses.size() ? mesh->bindPoses[i] : glm::mat4(1.0f));
+    out.model = glm::mat4(1.0f);
+    out.skin = skin_;
+    return true;
+  }
   if (bones.empty()) {
     out.model = anchor().localToWorldMatrix();
     out.skin = {};

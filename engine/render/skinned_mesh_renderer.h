@@ -14,6 +14,9 @@ class SkinnedMeshRenderer : public Renderer {
  public:
   std::shared_ptr<Mesh> mesh;
   std::vector<Ref<GameObject>> bones;
+  /// Bone poses in the renderer's own space, for bones that code moves rather than objects (a
+  /// crowd's groups): used while `bones` is empty, so that many bones cost no objects.
+  std::vector<glm::mat4> bonePoses;
   /// Places the mesh when it has no bones; also counts towards the bounds.
   Ref<GameObject> rootBone;
   /// Bones are points; the bounds around them grow by this much on each side to hold the flesh.

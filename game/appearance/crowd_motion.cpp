@@ -24,9 +24,10 @@ glm::vec4 mainKitColour(const TeamTable& teams, int index) {
 }  // namespace
 
 void CrowdMotion::start() {
-  if (auto* r = getComponent<SkinnedMeshRenderer>())
-    for (const Ref<GameObject>& bone : r->bones)
-      rest_.push_back(bone ? bone->transform().localPosition : glm::vec3(0));
+  if (auto* r = getComponent<SkinnedMeshRenderer>()) {
+    rest_.reserve(r->bonePoses.size());
+    for (const glm::mat4& pose : r->bonePoses) rest_.push_back(glm::vec3(pose[3]));
+  }
   colourBySides();
 }
 
@@ -52,13 +53,12 @@ void CrowdMotion::update() {
   cheerLeft_ = std::max(cheerLeft_ - dt, 0.0f);
   auto* r = getComponent<SkinnedMeshRenderer>();
   if (!r) return;
-  for (size_t i = 0; i < r->bones.size() && i < rest_.size(); ++i) {
-    if (!r->bones[i]) continue;
+  for (size_t i = 0; i < r->bonePoses.size() && i < rest_.size(); ++i) {
     const float phase = static_cast<float>(i) * 1.7f;
     glm::vec3 at = rest_[i];
     at.y += 0.04f * std::sin(clock_ * 1.3f + phase);
     if (cheerLeft_ > 0.0f) at.y += 0.35f * std::abs(std::sin(clock_ * 7.0f + phase));
-    r->bones[i]->transform().localPosition = at;
+    r->bonePoses[i][3] = glm::vec4(at, 1.0f);
   }
 }
 

@@ -14,7 +14,8 @@ class Mesh;
 
 // The crowd on the stands, on the object with its skinned mesh: shirts in the two sides' kit
 // colours, groups of fans swaying out of step, and everyone jumping for a few seconds after a goal
-// or a save. Drawing only; it draws nothing from the game's random numbers.
+// or a save. The groups are the renderer's bone poses, moved in place. Drawing only; it draws
+// nothing from the game's random numbers.
 class CrowdMotion : public Component {
  public:
   /// The match's director, whose goal and save flags set the crowd off; none in the menus.

@@ -12,7 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_factory.h"
 #include "game/game_state/pause_manager_persistent.h"
-#include "game/match/net_panel.h"
+#include "game/match/net_cords.h"
 #include "game/match/replay_store.h"
 #include "game/menus/stadium_menu.h"
 
@@ -110,7 +110,7 @@ void ReplayViewer::showMatchView(bool shown) {
   if (sceneLight) sceneLight->setEnabled(!shown);
   if (!shown || !backdrop_ || !stage_) return;
   Transform* ball = stage_->transform().find("Ball");
-  for (NetPanel* net : backdrop_->getComponentsInChildren<NetPanel>())
+  for (NetCords* net : backdrop_->getComponentsInChildren<NetCords>())
     net->ball = ball ? Ref<GameObject>(ball->gameObject()) : Ref<GameObject>();
 }
 

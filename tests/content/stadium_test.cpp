@@ -23,12 +23,18 @@ TEST_F(StadiumTest, CrowdIsOneSkinnedMeshWithinTheGpuBoneLimitAndLeavesTheDiceAl
   auto* r = crowd->gameObject().getComponent<SkinnedMeshRenderer>();
   ASSERT_NE(r, nullptr);
   ASSERT_NE(r->mesh, nullptr);
-  EXPECT_GT(r->bones.size(), 8u);
-  EXPECT_LE(r->bones.size(), static_cast<size_t>(GlRenderBackend::kMaxBones));
-  EXPECT_EQ(r->mesh->bindPoses.size(), r->bones.size());
+  EXPECT_TRUE(r->bones.empty()) << "the crowd's groups are poses, not objects";
+  EXPECT_TRUE(crowd->children().empty());
+  EXPECT_GT(r->bonePoses.size(), 8u);
+  EXPECT_LE(r->bonePoses.size(), static_cast<size_t>(GlRenderBackend::kMaxBones));
+  EXPECT_EQ(r->mesh->bindPoses.size(), r->bonePoses.size());
   EXPECT_EQ(r->mesh->colors.size(), r->mesh->vertices.size());
   ASSERT_EQ(r->mesh->boneWeights.size(), r->mesh->vertices.size());
-  for (const BoneWeight& w : r->mesh->boneWeights) ASSERT_LT(w.index[0], static_cast<int>(r->bones.size()));
+  for (const BoneWeight& w : r->mesh->boneWeights)
+    ASSERT_LT(w.index[0], static_cast<int>(r->bonePoses.size()));
+  // At rest every group's pose undoes its bind pose: the figures stand where they were made.
+  for (size_t i = 0; i < r->bonePoses.size(); ++i)
+    EXPECT_EQ(r->bonePoses[i] * r->mesh->bindPoses[i], glm::mat4(1.0f)) << "group " << i;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "engine/ui/text_metrics.h"
 #include "game/game_state/pref_keys.h"
 #include "game/match/goalkeeper.h"
-#include "game/match/net_panel.h"
+#include "game/match/net_cords.h"
 #include "game/match/save_feedback.h"
 #include "game/menus/replay_viewer.h"
 #include "tests/flows/match_fixture.h"
@@ -302,9 +302,9 @@ TEST_F(FeelTest, ResultScreenReplaysTheMatchsPenaltiesFromTheirRecording) {
   EXPECT_NE(backdrop->transform().find("Stadium"), nullptr);
   Transform* replayedBall = world().find("ReplayStage")->transform().find("Ball");
   ASSERT_NE(replayedBall, nullptr);
-  const std::vector<NetPanel*> nets = backdrop->getComponentsInChildren<NetPanel>();
+  const std::vector<NetCords*> nets = backdrop->getComponentsInChildren<NetCords>();
   EXPECT_EQ(nets.size(), 4u);
-  for (NetPanel* net : nets) EXPECT_EQ(net->ball.get(), &replayedBall->gameObject());
+  for (NetCords* net : nets) EXPECT_EQ(net->ball.get(), &replayedBall->gameObject());
   EXPECT_FALSE(menuStadiumShown());
 
   // Framed as the match is, from 21:9 to 9:21, with the list of penalties clear of the goal.

@@ -40,9 +40,9 @@ TEST_F(PenaltyTest, GoalCountsOnceAndTheNextPenaltyCarriesTheRecord) {
   EXPECT_EQ(manager().shotsList, std::vector<int32_t>{1});
   EXPECT_FALSE(world().find("GoalScoredZone")->getComponent<Collider>()->enabled());
 
-  ActionManager* first = &director();
-  ASSERT_TRUE(loop->runUntil(
-      [&] { return world().find("ActionManager")->getComponent<ActionManager>() != first; }, 3 * 60));
+  // A handle, not an address: the next penalty's director may be given the same memory.
+  const Ref<ActionManager> first(director());
+  ASSERT_TRUE(loop->runUntil([&] { return !first; }, 3 * 60));
   loop->runFrames(2);
   EXPECT_EQ(scene(), "Action");
   EXPECT_EQ(manager().shotNum, 1);

@@ -238,7 +238,8 @@ TEST_F(ActionSceneTest, EveryKickIsTheFootsFromEverySpot) {
   std::set<std::pair<int, int>> spots;
   for (int shot = 0; shot < 4; ++shot) {
     SCOPED_TRACE(shot);
-    ActionManager* penalty = &director();
+    // A handle, not an address: the next penalty's director may be given the same memory.
+    const Ref<ActionManager> penalty(director());
     Shooter& taker = the<Shooter>("Shooter");
     ASSERT_TRUE(loop->runUntil([&] { return taker.shooterState == "RUN"; }, 4 * 60));
     const glm::vec3 spot = world().find("Ball")->transform().position();
@@ -247,7 +248,7 @@ TEST_F(ActionSceneTest, EveryKickIsTheFootsFromEverySpot) {
     ASSERT_TRUE(runToKick(1.2)) << "no kick within 1.2 s of the run-up from (" << spot.x << ", " << spot.z
                                 << ")";
     EXPECT_EQ(log.count("SHUTNO LOPTU"), kicks + 1);
-    ASSERT_TRUE(loop->runUntil([&] { return &director() != penalty; }, 6 * 60));
+    ASSERT_TRUE(loop->runUntil([&] { return !penalty; }, 6 * 60));
     loop->runFrames(1);
   }
   EXPECT_GT(spots.size(), 1u);

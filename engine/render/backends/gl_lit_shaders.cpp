@@ -62,8 +62,6 @@ in vec3 vShadow;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
-uniform bool uLit;
-uniform bool uShadowOn;
 uniform float uAlphaCut;
 uniform float uSpecular;
 uniform vec3 uLightDirection;
@@ -73,7 +71,6 @@ uniform vec3 uGround;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 uniform vec3 uEye;
-uniform vec2 uShadowTexel;
 out vec4 fragColor;
 vec3 toLinear(vec3 c) { return c * c * (c * 0.305306 + 0.682171) + c * 0.012523; }
 vec3 toSrgb(vec3 c) {
@@ -81,22 +78,26 @@ vec3 toSrgb(vec3 c) {
   return clamp(0.585122 * s1 + 0.783140 * s2 - 0.368262 * s3, 0.0, 1.0);
 }
 float sunVisible() {
-  if (!uShadowOn) return 1.0;
   vec3 p = vShadow;
   if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  // Four filtered taps: a soft edge for the price of one texel's neighbourhood.
-  vec2 o = uShadowTexel * 0.75;
-  return 0.25 * (texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z)) +
-                 texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z)) +
-                 texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z)) +
-                 texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z)));
+  // One filtered tap: the map's linear compare blends the four texels around it.
+  return texture(uShadowMap, p);
 }
 void main() {
+#ifdef TEXTURED
   vec4 base = uColor * vColor * texture(uTexture, vUv);
+#else
+  vec4 base = uColor * vColor;
+#endif
+#ifdef CUTOUT
   if (base.a < uAlphaCut) discard;
+#endif
+#ifndef LIT
+  fragColor = base;
+#else
   float len = length(vNormal);
   // A mesh without normals reads zero here and is drawn unlit.
-  if (!uLit || len < 0.01) {
+  if (len < 0.01) {
     fragColor = base;
     return;
   }
@@ -105,16 +106,28 @@ void main() {
   float dist = length(toEye);
   vec3 v = toEye / max(dist, 1e-4);
   vec3 l = -uLightDirection;
+#ifdef SHADOWED
   float sun = sunVisible();
+#else
+  float sun = 1.0;
+#endif
   float ndl = max(dot(n, l), 0.0);
   vec3 h = normalize(l + v);
-  float shine = pow(max(dot(n, h), 0.0), 32.0) * uSpecular * step(0.0, dot(n, l));
+  // x^32 by squaring: a software rasterizer's pow is a log and an exp.
+  float shine = max(dot(n, h), 0.0);
+  shine *= shine;
+  shine *= shine;
+  shine *= shine;
+  shine *= shine;
+  shine *= shine;
+  shine *= uSpecular * step(0.0, dot(n, l));
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
   vec3 albedo = toLinear(base.rgb);
   vec3 c = albedo * (ambient + uLightColor * ndl * sun) + uLightColor * shine * sun;
   float fog = 1.0 - exp(-max(dist - 25.0, 0.0) * uFogDensity);
   c = mix(c, uFogColor, fog);
   fragColor = vec4(toSrgb(c), base.a);
+#endif
 }
 )";
 
@@ -125,9 +138,20 @@ uniform sampler2D uTexture;
 uniform vec4 uColor;
 uniform float uAlphaCut;
 void main() {
-  if (uAlphaCut > 0.0 && (uColor * texture(uTexture, vUv)).a < uAlphaCut) discard;
+#ifdef CUTOUT
+  if ((uColor * texture(uTexture, vUv)).a < uAlphaCut) discard;
+#endif
 }
 )";
+
+std::string defines(unsigned features) {
+  std::string out;
+  if (features & kLit) out += "#define LIT\n";
+  if (features & kTextured) out += "#define TEXTURED\n";
+  if (features & kShadowed) out += "#define SHADOWED\n";
+  if (features & kCutout) out += "#define CUTOUT\n";
+  return out;
+}
 
 }  // namespace
 
@@ -136,12 +160,12 @@ std::string litVertexShader(int maxBones, int maxSlots) {
          "\n" + kVertex;
 }
 
-const char* litFragmentShader() {
-  return kFragment;
+std::string litFragmentShader(unsigned features) {
+  return defines(features) + kFragment;
 }
 
-const char* depthFragmentShader() {
-  return kDepthFragment;
+std::string depthFragmentShader(unsigned features) {
+  return defines(features & kCutout) + kDepthFragment;
 }
 
 }  // namespace sh::gl

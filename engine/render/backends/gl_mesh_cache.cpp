@@ -136,8 +136,16 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
   glBindBuffer(GL_ARRAY_BUFFER, e.vertexBuffer);
   // A mesh that changes once has changed before (trails, particles): tell the driver it is dynamic.
   const GLenum usage = e.uploads++ > 0 ? GL_DYNAMIC_DRAW : GL_STATIC_DRAW;
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(scratch_.size() * sizeof(float)), scratch_.data(),
-               usage);
+  // The same size again (a net moving): written into the buffer it has, not a new one.
+  auto fill = [usage](GLenum target, size_t& had, size_t bytes, const void* data) {
+    if (had == bytes && bytes > 0) {
+      glBufferSubData(target, 0, static_cast<GLsizeiptr>(bytes), data);
+    } else {
+      glBufferData(target, static_cast<GLsizeiptr>(bytes), data, usage);
+      had = bytes;
+    }
+  };
+  fill(GL_ARRAY_BUFFER, e.vertexBytes, scratch_.size() * sizeof(float), scratch_.data());
   for (GLuint a = 0; a < kAttributeCount; ++a) {
     if (e.has[a]) {
       glEnableVertexAttribArray(a);
@@ -147,8 +155,8 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
     }
   }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indexBuffer);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.triangles.size() * sizeof(uint32_t)),
-               mesh.triangles.data(), usage);
+  fill(GL_ELEMENT_ARRAY_BUFFER, e.indexBytes, mesh.triangles.size() * sizeof(uint32_t),
+       mesh.triangles.data());
   e.indexCount = static_cast<int>(mesh.triangles.size() / 3 * 3);
   e.drawable = e.indexCount > 0;
 }

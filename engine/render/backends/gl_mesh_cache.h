@@ -43,6 +43,7 @@ class GlMeshCache {
     size_t triangleCount = 0;
     uint64_t lastUsed = 0;
     int uploads = 0;
+    size_t vertexBytes = 0, indexBytes = 0;
   };
 
   GlMeshCache() = default;

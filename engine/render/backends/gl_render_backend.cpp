@@ -46,10 +46,12 @@ bool drawnUnlit(const Renderer* r) {
          dynamic_cast<const TrailRenderer*>(r);
 }
 
+// Bilinear within the nearest mip level: a software rasterizer pays for each level it blends, and
+// the seam between levels does not show on grass, boards and cords.
 GLuint makeSampler(GLint wrap) {
   GLuint s = 0;
   glGenSamplers(1, &s);
-  glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glSamplerParameteri(s, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glSamplerParameteri(s, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glSamplerParameteri(s, GL_TEXTURE_WRAP_S, wrap);
   glSamplerParameteri(s, GL_TEXTURE_WRAP_T, wrap);
@@ -113,12 +115,16 @@ struct StateCache {
 struct GlRenderBackend::Program {
   GLuint id = 0;
   GLint model = -1, normalMatrix = -1, viewProjection = -1, shadowMatrix = -1, boneCount = -1, bones = -1;
-  GLint color = -1, texture = -1, shadowMap = -1, lit = -1, shadowOn = -1, alphaCut = -1, specular = -1;
+  GLint color = -1, texture = -1, shadowMap = -1, alphaCut = -1, specular = -1;
   GLint lightDirection = -1, lightColor = -1, sky = -1, ground = -1, fogColor = -1, fogDensity = -1;
-  GLint eye = -1, shadowTexel = -1, usePalette = -1, palette = -1;
+  GLint eye = -1, usePalette = -1, palette = -1;
+  /// The camera pass whose uniforms the program holds.
+  uint64_t pass = 0;
+  bool tried = false;
 
-  void link(const std::string& vertex, const char* fragment, const char* label) {
-    id = gl::linkProgram(vertex.c_str(), fragment, label);
+  void link(const std::string& vertex, const std::string& fragment, const char* label) {
+    tried = true;
+    id = gl::linkProgram(vertex.c_str(), fragment.c_str(), label);
     if (!id) return;
     auto at = [this](const char* name) { return glGetUniformLocation(id, name); };
     model = at("uModel");
@@ -130,8 +136,6 @@ struct GlRenderBackend::Program {
     color = at("uColor");
     texture = at("uTexture");
     shadowMap = at("uShadowMap");
-    lit = at("uLit");
-    shadowOn = at("uShadowOn");
     alphaCut = at("uAlphaCut");
     specular = at("uSpecular");
     lightDirection = at("uLightDirection");
@@ -141,9 +145,11 @@ struct GlRenderBackend::Program {
     fogColor = at("uFogColor");
     fogDensity = at("uFogDensity");
     eye = at("uEye");
-    shadowTexel = at("uShadowTexel");
     usePalette = at("uUsePalette");
     palette = at("uPalette");
+    glUseProgram(id);
+    glUniform1i(texture, 0);
+    glUniform1i(shadowMap, 1);
   }
 };
 
@@ -151,10 +157,14 @@ struct GlRenderBackend::Program {
 struct GlRenderBackend::Pending {
   DrawCall call;
   size_t skinStart = 0;
+  uint32_t order = 0;
 };
 
 struct GlRenderBackend::Gl {
-  Program lit, depth;
+  std::string vertex;
+  // Variants by gl::ShaderFeature bits, linked when first wanted.
+  Program lit[gl::kFeatureCombinations];
+  Program depth[2];
   // Sprites are clamped, so that their edges do not pick up the opposite edge; the rest repeats.
   GLuint repeat = makeSampler(GL_REPEAT);
   GLuint clamp = makeSampler(GL_CLAMP_TO_EDGE);
@@ -167,30 +177,73 @@ struct GlRenderBackend::Gl {
   CameraView view;
   bool haveView = false;
   bool shadowDrawn = false;
+  bool inShadowPass = false;
 };
 
 GlRenderBackend::GlRenderBackend(SizeSource drawableSize)
     : drawableSize_(std::move(drawableSize)), gl_(std::make_unique<Gl>()) {
-  const std::string vertex = gl::litVertexShader(kMaxBones, kMaxSlots);
-  gl_->lit.link(vertex, gl::litFragmentShader(), "lit");
-  gl_->depth.link(vertex, gl::depthFragmentShader(), "depth");
-  if (gl_->lit.id) {
-    glUseProgram(gl_->lit.id);
-    glUniform1i(gl_->lit.texture, 0);
-    glUniform1i(gl_->lit.shadowMap, 1);
-  }
-  if (gl_->depth.id) {
-    glUseProgram(gl_->depth.id);
-    glUniform1i(gl_->depth.texture, 0);
-  }
+  gl_->vertex = gl::litVertexShader(kMaxBones, kMaxSlots);
+  // The variant with every feature stands for them all: if it fails, frames stay black.
+  ok_ = program(gl::kFeatureCombinations - 1, false).id != 0 && program(0, true).id != 0;
   glUseProgram(0);
 }
 
 GlRenderBackend::~GlRenderBackend() {
-  if (gl_->lit.id) glDeleteProgram(gl_->lit.id);
-  if (gl_->depth.id) glDeleteProgram(gl_->depth.id);
+  for (const Program& p : gl_->lit)
+    if (p.id) glDeleteProgram(p.id);
+  for (const Program& p : gl_->depth)
+    if (p.id) glDeleteProgram(p.id);
   glDeleteSamplers(1, &gl_->repeat);
   glDeleteSamplers(1, &gl_->clamp);
+}
+
+GlRenderBackend::Program& GlRenderBackend::program(unsigned features, bool depthOnly) {
+  Program& p = depthOnly ? gl_->depth[(features & gl::kCutout) ? 1 : 0] : gl_->lit[features];
+  if (!p.tried) {
+    if (depthOnly)
+      p.link(gl_->vertex, gl::depthFragmentShader(features), "depth");
+    else
+      p.link(gl_->vertex, gl::litFragmentShader(features), "lit");
+    gl_->state.program = ~0u;  // linking leaves the new program in use
+  }
+  return p;
+}
+
+// What every draw of a camera pass shares, given to a variant the first time it draws in the pass.
+void GlRenderBackend::usePass(Program& p) {
+  gl_->state.useProgram(p.id);
+  if (p.pass == pass_) return;
+  p.pass = pass_;
+  if (gl_->inShadowPass) {
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(gl_->shadow.lightViewProjection()));
+    return;
+  }
+  const CameraView& view = gl_->view;
+  glUniform3fv(p.lightDirection, 1, glm::value_ptr(lightDirection_));
+  glUniform3fv(p.lightColor, 1, glm::value_ptr(lightColor_));
+  glUniform3fv(p.sky, 1, glm::value_ptr(kSky));
+  glUniform3fv(p.ground, 1, glm::value_ptr(kGround));
+  glUniform1f(p.fogDensity, kFogDensity);
+  const glm::mat4 viewProjection = view.projection * view.view;
+  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowLookup_));
+  glUniform3fv(p.eye, 1, glm::value_ptr(view.position));
+  // The far stands fade into the sky behind them.
+  const glm::vec3 fog = srgbToLinear(glm::vec3(view.clearColor));
+  glUniform3fv(p.fogColor, 1, glm::value_ptr(fog));
+}
+
+// Whether any of the draw's box lies on the ground the shadow map covers.
+bool GlRenderBackend::inShadowMap(const DrawCall& draw) const {
+  const Bounds b = draw.renderer ? draw.renderer->bounds() : draw.mesh->bounds.transformed(draw.model);
+  const glm::vec4 c = shadowLookup_ * glm::vec4(b.center, 1.0f);
+  const glm::mat3 m(shadowLookup_);
+  for (int axis = 0; axis < 2; ++axis) {
+    const float reach = std::abs(m[0][axis]) * b.extents.x + std::abs(m[1][axis]) * b.extents.y +
+                        std::abs(m[2][axis]) * b.extents.z;
+    if (c[axis] + reach <= 0.0f || c[axis] - reach >= 1.0f) return false;
+  }
+  return true;
 }
 
 void GlRenderBackend::chooseLight(const FrameInfo& frame) {
@@ -224,16 +277,6 @@ void GlRenderBackend::beginFrame(const FrameInfo& frame) {
   glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   chooseLight(frame);
-  if (!gl_->lit.id) return;  // the shader's failure is logged; frames stay black
-  const Program& p = gl_->lit;
-  gl_->state.useProgram(p.id);
-  glUniform3fv(p.lightDirection, 1, glm::value_ptr(lightDirection_));
-  glUniform3fv(p.lightColor, 1, glm::value_ptr(lightColor_));
-  glUniform3fv(p.sky, 1, glm::value_ptr(kSky));
-  glUniform3fv(p.ground, 1, glm::value_ptr(kGround));
-  glUniform1f(p.fogDensity, kFogDensity);
-  const float texel = 1.0f / static_cast<float>(GlShadowMap::kSize);
-  glUniform2f(p.shadowTexel, texel, texel);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glCullFace(GL_BACK);
@@ -246,8 +289,8 @@ void GlRenderBackend::beginCamera(const CameraView& view) {
 }
 
 void GlRenderBackend::drawMesh(const DrawCall& draw) {
-  if (!gl_->lit.id || !draw.mesh || !draw.material || !gl_->haveView) return;
-  Pending p{draw, gl_->skins.size()};
+  if (!ok_ || !draw.mesh || !draw.material || !gl_->haveView) return;
+  Pending p{draw, gl_->skins.size(), static_cast<uint32_t>(gl_->pending.size())};
   gl_->skins.insert(gl_->skins.end(), draw.skin.begin(), draw.skin.end());
   gl_->pending.push_back(p);
 }
@@ -260,16 +303,15 @@ bool GlRenderBackend::castsShadow(const DrawCall& draw) const {
 void GlRenderBackend::drawShadows() {
   gl_->shadowDrawn = true;
   shadowsOn_ = false;
-  if (!gl_->depth.id || !gl_->shadow.ok()) return;
+  if (!gl_->shadow.ok()) return;
   bool any = false;
   for (const Pending& p : gl_->pending) any = any || castsShadow(p.call);
   if (!any) return;
   const glm::vec3 forward = glm::normalize(glm::vec3(glm::inverse(gl_->view.view)[2]));
   gl_->shadow.aim(gl_->view.position, forward, lightDirection_);
   gl_->shadow.begin();
-  gl_->state.useProgram(gl_->depth.id);
-  glUniformMatrix4fv(gl_->depth.viewProjection, 1, GL_FALSE,
-                     glm::value_ptr(gl_->shadow.lightViewProjection()));
+  ++pass_;
+  gl_->inShadowPass = true;
   // Both faces, pushed back a little: thin shapes cast too, and lit faces do not shadow themselves.
   gl_->state.setCull(false);
   gl_->state.setBlend(false);
@@ -279,21 +321,24 @@ void GlRenderBackend::drawShadows() {
   const int before = drawCalls_;
   for (size_t i = 0; i < gl_->pending.size();) {
     const size_t run = runLength(i, true);
-    if (castsShadow(gl_->pending[i].call)) submit(i, run, gl_->depth, true);
+    if (castsShadow(gl_->pending[i].call)) submit(i, run, true);
     i += run;
   }
+  gl_->inShadowPass = false;
   glDisable(GL_POLYGON_OFFSET_FILL);
   shadowDrawCalls_ += drawCalls_ - before;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, std::max(size_.x, 0), std::max(size_.y, 0));
   shadowsOn_ = true;
+  shadowLookup_ = gl_->shadow.lookupMatrix();
 }
 
 void GlRenderBackend::flushCamera() {
   if (!gl_->haveView) return;
   gl_->haveView = false;
-  if (!gl_->lit.id) return;
+  if (!ok_) return;
   const CameraView& view = gl_->view;
+  sortOpaque();
   // The first camera with something to cast shadows draws the map; the cameras over it (aim marks)
   // share it.
   if (!gl_->shadowDrawn) drawShadows();
@@ -302,30 +347,35 @@ void GlRenderBackend::flushCamera() {
   if (view.clear == CameraClear::SolidColor) {
     glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  } else if (view.clear == CameraClear::DepthOnly) {
+  } else if (view.clear == CameraClear::DepthOnly && !gl_->pending.empty()) {
+    // Skipped when nothing follows: on a tiled or software rasterizer a clear in mid-frame costs a
+    // pass over every sample.
     glClear(GL_DEPTH_BUFFER_BIT);
   }
-  const Program& p = gl_->lit;
-  gl_->state.useProgram(p.id);
-  const glm::mat4 viewProjection = view.projection * view.view;
-  glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix4fv(p.shadowMatrix, 1, GL_FALSE, glm::value_ptr(gl_->shadow.lookupMatrix()));
-  glUniform1i(p.shadowOn, shadowsOn_ ? 1 : 0);
-  glUniform3fv(p.eye, 1, glm::value_ptr(view.position));
-  // The far stands fade into the sky behind them.
-  const glm::vec3 fog = srgbToLinear(glm::vec3(view.clearColor));
-  glUniform3fv(p.fogColor, 1, glm::value_ptr(fog));
+  ++pass_;
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, gl_->shadow.texture());
   glActiveTexture(GL_TEXTURE0);
   gl_->state.texture = ~0u;
   for (size_t i = 0; i < gl_->pending.size();) {
     const size_t run = runLength(i, false);
-    submit(i, run, p, false);
+    submit(i, run, false);
     i += run;
   }
   gl_->pending.clear();
   gl_->skins.clear();
+}
+
+// Opaque draws near to far, so that the depth test turns away what is hidden before it is shaded;
+// a renderer's slots stay together and in order, and the transparent ones keep their order.
+void GlRenderBackend::sortOpaque() {
+  auto& all = gl_->pending;
+  const auto opaqueEnd =
+      std::find_if(all.begin(), all.end(), [](const Pending& p) { return p.call.material->transparent(); });
+  std::sort(all.begin(), opaqueEnd, [](const Pending& a, const Pending& b) {
+    if (a.call.depth != b.call.depth) return a.call.depth < b.call.depth;
+    return a.order < b.order;
+  });
 }
 
 // Slots of one renderer that differ only in colour are drawn at once, coloured from a palette.
@@ -349,16 +399,27 @@ size_t GlRenderBackend::runLength(size_t first, bool depthOnly) const {
   return static_cast<size_t>(slots);
 }
 
-void GlRenderBackend::submit(size_t first, size_t run, const Program& p, bool depthOnly) {
+void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
   const Pending& pending = gl_->pending[first];
   const DrawCall& draw = pending.call;
   const Mesh& mesh = *draw.mesh;
   const GlMeshCache::Entry& e = gl_->meshes.bind(mesh, frame_);
   if (!e.drawable) return;
   if (run > 1 && !e.has[GlMeshCache::kSlot]) {
-    for (size_t k = 0; k < run; ++k) submit(first + k, 1, p, depthOnly);
+    for (size_t k = 0; k < run; ++k) submit(first + k, 1, depthOnly);
     return;
   }
+  const Material& m = *draw.material;
+  const float alphaCut = m.getFloat("_Cutoff");
+  unsigned features = alphaCut > 0.0f ? gl::kCutout : 0u;
+  if (m.mainTexture()) features |= gl::kTextured;
+  if (!depthOnly && e.has[GlMeshCache::kNormal] && !drawnUnlit(draw.renderer)) {
+    features |= gl::kLit;
+    if (shadowsOn_ && inShadowMap(draw)) features |= gl::kShadowed;
+  }
+  Program& p = program(features, depthOnly);
+  if (!p.id) return;
+  usePass(p);
   const SubMesh sub = mesh.subMesh(draw.subMesh);
   const int start = run > 1 ? 0 : std::clamp(sub.indexStart, 0, e.indexCount);
   const int count = run > 1 ? e.indexCount : std::clamp(sub.indexCount, 0, e.indexCount - start) / 3 * 3;
@@ -391,8 +452,6 @@ void GlRenderBackend::submit(size_t first, size_t run, const Program& p, bool de
   const float det = glm::determinant(linear);
   glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
 
-  const Material& m = *draw.material;
-  const float alphaCut = m.getFloat("_Cutoff");
   const GLuint texture = gl_->textures.get(m.mainTexture(), frame_);
   const GLuint sampler = dynamic_cast<const SpriteRenderer*>(draw.renderer) ? gl_->clamp : gl_->repeat;
   if (depthOnly) {
@@ -413,7 +472,6 @@ void GlRenderBackend::submit(size_t first, size_t run, const Program& p, bool de
       glUniform4fv(p.color, 1, glm::value_ptr(m.color()));
     }
     glUniform1i(p.usePalette, run > 1 ? 1 : 0);
-    glUniform1i(p.lit, drawnUnlit(draw.renderer) ? 0 : 1);
     glUniform1f(p.alphaCut, alphaCut);
     glUniform1f(p.specular, kSpecular + m.getFloat("_Glossiness"));
     gl_->state.bindTexture(texture, sampler);

@@ -15,8 +15,9 @@ namespace sh {
 // that context current. One lit shader: colour × vertex colour × texture, lit by the first
 // directional light (or a default sun) and a sky/ground ambient, in linear colour, with a shadow
 // map of the opaque casters and fog into the camera's background; sprites, particles and trails
-// are unlit. Transparent materials blend and write no depth; a "_Cutoff" float alpha-tests.
-// A camera's draws are issued when the next camera begins or the frame ends.
+// are unlit. Each draw uses a variant of it with only the parts it needs. Transparent materials
+// blend and write no depth; a "_Cutoff" float alpha-tests. A camera's draws are issued when the
+// next camera begins or the frame ends, the opaque ones near to far.
 class GlRenderBackend : public RenderBackend {
  public:
   /// The framebuffer's size in pixels, asked each frame (it differs from the window's on high DPI).
@@ -46,13 +47,17 @@ class GlRenderBackend : public RenderBackend {
   struct Gl;
   struct Program;
   struct Pending;
+  Program& program(unsigned features, bool depthOnly);
+  void usePass(Program& p);
+  bool inShadowMap(const DrawCall& draw) const;
+  void sortOpaque();
   void chooseLight(const FrameInfo& frame);
   bool castsShadow(const DrawCall& draw) const;
   void drawShadows();
   void flushCamera();
   size_t runLength(size_t first, bool depthOnly) const;
   /// Draws pending draw `first`, or the `run` slots from it at once.
-  void submit(size_t first, size_t run, const Program& program, bool depthOnly);
+  void submit(size_t first, size_t run, bool depthOnly);
 
   SizeSource drawableSize_;
   std::unique_ptr<Gl> gl_;
@@ -60,7 +65,10 @@ class GlRenderBackend : public RenderBackend {
   glm::mat4 viewProjection_{1.0f};
   glm::vec3 lightDirection_{0.0f, -1.0f, 0.0f};
   glm::vec3 lightColor_{1.0f};
+  glm::mat4 shadowLookup_{1.0f};
   uint64_t frame_ = 0;
+  uint64_t pass_ = 0;
+  bool ok_ = false;
   bool shadowsOn_ = false;
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;

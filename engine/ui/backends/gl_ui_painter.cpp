@@ -51,6 +51,10 @@ void GlUiPainter::render() {
   if (frame_ % 60 == 0) textures_->evict(frame_);
 }
 
+int GlUiPainter::lastDrawCalls() const {
+  return quads_->lastDrawCalls();
+}
+
 void GlUiPainter::paintTree(GameObject& object, const Rect* clip) {
   if (!object.activeSelf() || object.destroyRequested()) return;
   // A switched-off canvas hides everything on it.

@@ -38,6 +38,8 @@ class GlUiPainter : public System {
   GlUiPainter& operator=(const GlUiPainter&) = delete;
 
   void render() override;
+  /// GL draw calls of the last painted frame.
+  int lastDrawCalls() const;
 
  private:
   /// `clip`: the masks above, as one rectangle in screen units, or nullptr.

@@ -1,0 +1,72 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace sh {
+
+class Mesh;
+
+// The goal net drawn as cords: each side a small spring grid held at its edges that bulges where
+// the ball runs into it and settles again. Every side lives in one mesh, moved in place, so a net
+// is one object and one draw. A net at rest draws a mesh shared by every net of the same shape
+// (made once per process, kept by the GPU); the first strike gives it its own copy, set on the
+// object's MeshRenderer. Drawing only; the colliders are elsewhere.
+class NetCords : public Component {
+ public:
+  // A side of the net in the object's space: centred on `centre`, spanned by `across` and `up`,
+  // bulging along `outward`.
+  struct Side {
+    glm::vec3 centre{0.0f};
+    glm::vec3 across{1.0f, 0.0f, 0.0f};
+    glm::vec3 up{0.0f, 1.0f, 0.0f};
+    glm::vec3 outward{0.0f, 0.0f, 1.0f};
+    float width = 1.0f;
+    float height = 1.0f;
+  };
+
+  /// Metres between cords, for the texture's repeat.
+  float cell = 0.12f;
+  float ballRadius = 0.11f;
+  Ref<GameObject> ball;
+
+  /// Adds a side of `columns` × `rows` cells and returns its index; all before makeMesh.
+  int addSide(const Side& side, int columns, int rows);
+  /// The mesh of every side, at rest; call once they are added.
+  std::shared_ptr<Mesh> makeMesh();
+  /// What is drawn now: the shared mesh at rest, or the net's own once struck.
+  const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
+  void lateUpdate() override;
+  /// Pushes the cords of `side` near its point (u, v) outward at `speed` m/s.
+  void strike(int side, float u, float v, float speed);
+  float bulgeAt(int side, int column, int row) const;
+  bool settled() const;
+
+ private:
+  struct Grid {
+    Side side;
+    int columns = 0, rows = 0;
+    size_t first = 0;  // its first node in the arrays and the mesh
+    glm::vec3 lastBall{0.0f};
+    bool haveLastBall = false;
+    bool struck = false;
+    bool settled = true;
+  };
+  size_t node(const Grid& g, int c, int r) const {
+    return g.first + static_cast<size_t>(r * (g.columns + 1) + c);
+  }
+  void watchBall(Grid& g, const glm::vec3& ballHere, float dt);
+  void step(Grid& g, float dt);
+  std::shared_ptr<Mesh> restMesh() const;
+  void writeMesh();
+
+  std::vector<Grid> grids_;
+  std::vector<float> offset_, speed_;
+  std::shared_ptr<Mesh> mesh_;
+  bool ownMesh_ = false;
+};
+
+}  // namespace sh
