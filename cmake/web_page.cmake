@@ -19,3 +19,4 @@ add_custom_command(
   TARGET safe_hands POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/web/index.html" "${SH_PAGE_DIR}/index.html"
   VERBATIM)
+add_subdirectory(bench/timing)

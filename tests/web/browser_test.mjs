@@ -24,7 +24,8 @@ const server = await serve(path.resolve(opts.page));
 const base = `http://127.0.0.1:${server.address().port}/`;
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'sh-chromium-'));
 const browser = new Browser(opts.chromium, profile);
-const deadline = Date.now() + Number(opts.timeout) * 1000;
+const begun = Date.now();
+const deadline = begun + Number(opts.timeout) * 1000;
 
 let lines = [];
 const pageErrors = [];
@@ -33,8 +34,11 @@ try {
   tab = await browser.openTab();
   browser.on((msg) => {
     if (msg.sessionId !== tab.sessionId) return;
-    if (msg.method === 'Runtime.consoleAPICalled')
-      lines.push(msg.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description)).join(' '));
+    if (msg.method === 'Runtime.consoleAPICalled') {
+      const line = msg.params.args.map((a) => (a.value !== undefined ? String(a.value) : a.description)).join(' ');
+      lines.push(line);
+      if (line === 'Ball: Kicked' || line === 'Game data saved!') console.log(`     ${line} (${((Date.now() - begun) / 1000).toFixed(0)} s)`);
+    }
     if (msg.method === 'Runtime.exceptionThrown') pageErrors.push(msg.params.exceptionDetails.text);
   });
   await tab.send('Runtime.enable');
