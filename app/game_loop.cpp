@@ -93,7 +93,7 @@ bool GameLoop::step() {
   MobileAds::poll();
   if (window_) window_->pumpEvents(world);
   float dt = 1.0f / 60.0f;
-  if (!options_.headless) {
+  if (!options_.headless && !options_.fixedStep) {
     // A real clock: a slow frame must not slow the game down.
     auto now = std::chrono::steady_clock::now();
     dt = std::chrono::duration<float>(now - last_).count();

@@ -6,8 +6,8 @@
 namespace sh {
 namespace {
 
-constexpr std::array<std::string_view, 7> kPageFlags{"seed", "frames",       "autoplay", "autoplay-skill",
-                                                     "ads",  "test-buttons", "audio"};
+constexpr std::array<std::string_view, 8> kPageFlags{"seed", "frames",       "autoplay", "autoplay-skill",
+                                                     "ads",  "test-buttons", "audio",    "fixed-step"};
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';

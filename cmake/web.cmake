@@ -15,8 +15,9 @@ foreach(dir glm nlohmann CLI stb)
 endforeach()
 
 # The preference loader catches parse errors: exceptions must be on at compile and link.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+set(SH_WEB_EXCEPTIONS "-fexceptions" CACHE STRING "How the browser build throws: -fexceptions or -fwasm-exceptions")
+add_compile_options(${SH_WEB_EXCEPTIONS})
+add_link_options(${SH_WEB_EXCEPTIONS})
 
 function(sh_web_library name)
   cmake_parse_arguments(L "" "" "INCLUDES;LIBS" ${ARGN})

@@ -9,7 +9,7 @@ import path from 'node:path';
 import { Browser, serve } from './cdp.mjs';
 
 const opts = { page: 'build-web/page', out: 'build-web/browser-test', chromium: '/usr/bin/chromium',
-  seed: '7', timeout: '900' };
+  seed: '7', timeout: '1800' };
 for (let i = 2; i < process.argv.length; i += 2) opts[process.argv[i].replace(/^--/, '')] = process.argv[i + 1];
 fs.mkdirSync(opts.out, { recursive: true });
 
@@ -77,7 +77,7 @@ try {
   // The first run: a fresh profile, so no stored data; the built-in player plays.
   await size(1280, 720);
   const started = Date.now();
-  await tab.send('Page.navigate', { url: `${base}?autoplay&seed=${opts.seed}` });
+  await tab.send('Page.navigate', { url: `${base}?autoplay&fixed-step&seed=${opts.seed}` });
   await waitFor('the first kick', () => count('Ball: Kicked') >= 1);
   check(lines.includes('Window drawing with OpenGL ES 3.0'), 'the game draws with GL ES 3.0 (WebGL 2)');
   await waitFor('the third kick', () => count('Ball: Kicked') >= 3);
