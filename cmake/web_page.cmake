@@ -16,7 +16,9 @@ target_link_options(
   "SHELL:--preload-file ${SH_FONT}@${SH_FONT}")
 set_property(TARGET safe_hands APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/web/pre.js")
 add_custom_command(
-  TARGET safe_hands POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_if_different "${PROJECT_SOURCE_DIR}/web/index.html" "${SH_PAGE_DIR}/index.html"
+  OUTPUT "${SH_PAGE_DIR}/index.html"
+  COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/web/index.html" "${SH_PAGE_DIR}/index.html"
+  DEPENDS "${PROJECT_SOURCE_DIR}/web/index.html"
   VERBATIM)
+add_custom_target(sh_web_page ALL DEPENDS "${SH_PAGE_DIR}/index.html")
 add_subdirectory(bench/timing)
