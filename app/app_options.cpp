@@ -11,6 +11,8 @@ std::optional<int> parseAppOptions(int argc, char** argv, AppOptions& out) {
   std::string window;
   std::optional<uint64_t> seed;
   cli.add_flag("--headless", out.headless, "Run without a window (fixed frame time, virtual screen)");
+  cli.add_flag("--fixed-step", out.fixedStep,
+               "Advance every frame by 1/60 s whatever the clock says (a slow machine then plays slower)");
   cli.add_option("--frames", out.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
   cli.add_option("--seed", seed, "Seed the shared random generator (same seed, same game)");
   cli.add_option("--data-dir", out.dataDir, "Where preferences and statistics are kept");

@@ -7,6 +7,8 @@ namespace sh {
 
 struct AppOptions {
   bool headless = false;
+  /// Every frame is 1/60 s of game time whatever the clock says (in a window too).
+  bool fixedStep = false;
   long long frames = -1;  // -1: until the player quits
   std::optional<uint64_t> seed;
   std::string dataDir;

@@ -9,13 +9,13 @@ std::shared_ptr<Texture> netCordTexture() {
   static const std::shared_ptr<Texture> texture = [] {
     auto t = std::make_shared<Texture>();
     t->name = "netCords";
-    const int n = 16;
+    constexpr int n = 16;
     t->width = t->height = n;
     t->rgba.resize(static_cast<size_t>(n * n * 4));
     for (int y = 0; y < n; ++y)
       for (int x = 0; x < n; ++x) {
         // A cord two texels wide with a soft texel either side.
-        auto cord = [n](int i) {
+        auto cord = [](int i) {
           const float d = std::abs(static_cast<float>((i + n / 2) % n) - (n / 2 - 0.5f));
           return std::clamp(d - (n / 2 - 2.0f), 0.0f, 1.0f);
         };

@@ -1,21 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing, and only those.
 #   tools/deps.sh play   what building and playing the game needs (./play)
-#   tools/deps.sh test   that, and what the tests, the fuzz targets and the maintainer's tools need (./test)
+#   tools/deps.sh web    what the browser build needs (./play --web): Emscripten, and the tools that
+#                        fetch and unpack Debian's source packages of the libraries
+#   tools/deps.sh test   play, web, and what the tests (the browser test's Chromium too), the fuzz
+#                        targets and the maintainer's tools need (./test)
 set -euo pipefail
 play=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev fonts-dejavu-core
   libepoxy-dev libegl-dev libegl-mesa0 libgl1-mesa-dri libbullet-dev libglm-dev libstb-dev
   nlohmann-json3-dev libcli11-dev)
+# Emscripten's JS optimizer needs acorn, which Debian packages apart.
+web=(emscripten node-acorn nodejs dpkg-dev xz-utils python3)
 # clang only recommends its fuzzer and sanitizer runtime, so it is named here.
 test=(libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth sox optipng pngquant)
+  xvfb xauth sox optipng pngquant chromium)
 case "${1:-play}" in
   play) wanted=("${play[@]}") ;;
-  test) wanted=("${play[@]}" "${test[@]}") ;;
+  web) wanted=("${play[@]}" "${web[@]}") ;;
+  test) wanted=("${play[@]}" "${web[@]}" "${test[@]}") ;;
   *)
-    echo "usage: $0 [play|test]" >&2
+    echo "usage: $0 [play|web|test]" >&2
     exit 2
     ;;
 esac

@@ -53,6 +53,13 @@ std::shared_ptr<AudioClip> finish(const Design& d, Buffer samples) {
   return clip;
 }
 
+// Without threads (the browser build) an async launch never runs and throws nothing either.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr std::launch kLaunch = std::launch::deferred;
+#else
+constexpr std::launch kLaunch = std::launch::async;
+#endif
+
 }  // namespace
 
 std::vector<std::shared_ptr<AudioClip>> synthesizeSounds() {
@@ -61,7 +68,7 @@ std::vector<std::shared_ptr<AudioClip>> synthesizeSounds() {
   for (const Design& d : kDesigns) {
     auto job = [&d] { return finish(d, d.make()); };
     try {
-      jobs.push_back(std::async(std::launch::async, job));
+      jobs.push_back(std::async(kLaunch, job));
     } catch (const std::system_error&) {  // no threads to be had: make it here and now
       std::promise<std::shared_ptr<AudioClip>> done;
       done.set_value(job());

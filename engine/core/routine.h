@@ -1,8 +1,9 @@
 #pragma once
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
+
+#include "engine/core/coroutine.h"
 
 namespace sh {
 

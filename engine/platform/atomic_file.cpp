@@ -14,6 +14,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/platform/stored_data.h"
 
 namespace sh {
 namespace {
@@ -175,6 +176,7 @@ bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes, st
     return false;
   }
   syncDirectory(directoryOf(path));
+  storedDataChanged();
   return true;
 }
 
@@ -223,7 +225,11 @@ bool fileExists(const std::string& path) {
 }
 
 bool removeFile(const std::string& path) {
-  return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+  if (::unlink(path.c_str()) == 0) {
+    storedDataChanged();
+    return true;
+  }
+  return errno == ENOENT;
 }
 
 std::string quarantineFile(const std::string& path) {
@@ -232,7 +238,10 @@ std::string quarantineFile(const std::string& path) {
     // A hard link never replaces an existing name, so an earlier kept copy cannot be lost even if
     // it appears between our check and the move.
     if (::link(path.c_str(), kept.c_str()) == 0) {
-      if (::unlink(path.c_str()) == 0) return kept;
+      if (::unlink(path.c_str()) == 0) {
+        storedDataChanged();
+        return kept;
+      }
       const int err = errno;
       ::unlink(kept.c_str());
       Log::error(errnoText("Cannot move damaged file", path, err));
@@ -246,7 +255,10 @@ std::string quarantineFile(const std::string& path) {
       return "";
     }
     if (pathTaken(kept)) continue;
-    if (::rename(path.c_str(), kept.c_str()) == 0) return kept;
+    if (::rename(path.c_str(), kept.c_str()) == 0) {
+      storedDataChanged();
+      return kept;
+    }
     Log::error(errnoText("Cannot move damaged file", path, errno));
     return "";
   }

@@ -79,10 +79,12 @@ bool openWithGl(const std::string& title, int width, int height, WindowParts& ou
   return false;
 }
 
+#if defined(__linux__) && !defined(__ANDROID__)
 bool envSet(const char* name) {
   const char* v = std::getenv(name);
   return v && *v;
 }
+#endif
 
 }  // namespace
 

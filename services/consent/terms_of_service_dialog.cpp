@@ -69,8 +69,9 @@ void TermsOfServiceDialog::show(World& world, std::function<void()> onClosed) {
   place(*accept.getComponent<RectTransform>(), {320.0f, 80.0f}, y);
 
   Ref<GameObject> rootRef(root);
-  for (auto [button, link] : {std::pair{&terms, termsOfService_}, std::pair{&privacy, privacyPolicy_}})
-    button->onClick.addListener([rootRef, link] {
+  // A named copy, not a structured binding: the browser build's clang cannot capture those.
+  for (const auto& entry : {std::pair{&terms, termsOfService_}, std::pair{&privacy, privacyPolicy_}})
+    entry.first->onClick.addListener([rootRef, link = entry.second] {
       if (rootRef) DocumentPanel::open(rootRef->world(), *rootRef, link);
     });
   Ref<TermsOfServiceView> self(view);

@@ -9,7 +9,7 @@ namespace {
 
 // The bodies are the same GLSL on both: 3.30 core accepts the precision statements ES needs.
 const char* versionLine() {
-  return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n";
+  return glIsDesktop() ? "#version 330 core\n" : "#version 300 es\n";
 }
 
 std::string infoLog(GLuint object, bool program) {

@@ -1,5 +1,5 @@
 #pragma once
-#include <epoxy/gl.h>
+#include "engine/render/backends/gl_api.h"
 
 #include <cstdint>
 #include <memory>

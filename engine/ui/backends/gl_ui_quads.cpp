@@ -45,7 +45,7 @@ constexpr GLsizei kVertexFloats = 8;
 // 3.30 core takes the ES bodies as they are, precision statements included.
 GLuint compile(GLenum stage, const char* body) {
   const GLuint shader = glCreateShader(stage);
-  const char* parts[] = {epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n", body};
+  const char* parts[] = {glIsDesktop() ? "#version 330 core\n" : "#version 300 es\n", body};
   glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;

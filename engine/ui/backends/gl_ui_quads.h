@@ -1,6 +1,6 @@
 #pragma once
-#include <epoxy/gl.h>
 #include <vector>
+#include "engine/ui/backends/gl_api.h"
 
 #include <span>
 

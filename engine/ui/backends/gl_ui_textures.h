@@ -1,5 +1,5 @@
 #pragma once
-#include <epoxy/gl.h>
+#include "engine/ui/backends/gl_api.h"
 
 #include <cstdint>
 #include <memory>
