@@ -303,7 +303,7 @@ TEST_F(FeelTest, ResultScreenReplaysTheMatchsPenaltiesFromTheirRecording) {
   Transform* replayedBall = world().find("ReplayStage")->transform().find("Ball");
   ASSERT_NE(replayedBall, nullptr);
   const std::vector<NetCords*> nets = backdrop->getComponentsInChildren<NetCords>();
-  EXPECT_EQ(nets.size(), 4u);
+  EXPECT_EQ(nets.size(), 1u);  // all four sides in one
   for (NetCords* net : nets) EXPECT_EQ(net->ball.get(), &replayedBall->gameObject());
   EXPECT_FALSE(menuStadiumShown());
 
