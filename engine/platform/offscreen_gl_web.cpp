@@ -5,7 +5,7 @@ namespace sh {
 
 struct OffscreenGl::Impl {};
 
-std::unique_ptr<OffscreenGl> OffscreenGl::open(int, int, std::string& why) {
+std::unique_ptr<OffscreenGl> OffscreenGl::open(int, int, std::string& why, int) {
   why = "no offscreen GL in the browser";
   return nullptr;
 }
@@ -15,5 +15,9 @@ OffscreenGl::~OffscreenGl() = default;
 bool OffscreenGl::makeCurrent() {
   return false;
 }
+
+void OffscreenGl::finishFrame() {}
+
+void OffscreenGl::clearFrame() {}
 
 }  // namespace sh

@@ -9,8 +9,6 @@
 namespace sh {
 namespace {
 
-constexpr float kLeanShare = 0.5f;    // of the angle between the back and the marker
-constexpr float kMaxLean = 0.7f;      // radians, about 40 degrees
 constexpr float kPalmSpread = 0.08f;  // each palm beside the marker, so the two hands frame it
 constexpr float kLowestPalm = 0.07f;  // a palm on the grass, not in it
 const glm::quat kNoTurn(1.0f, 0.0f, 0.0f, 0.0f);
