@@ -4,8 +4,7 @@
 #include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
-#include <map>
-#include <utility>
+#include <glm/gtc/type_precision.hpp>
 #include <vector>
 
 namespace sh::content {
@@ -29,73 +28,69 @@ Icosahedron icosahedron() {
   return ico;
 }
 
-Icosahedron subdivide(const Icosahedron& in) {
-  Icosahedron out{in.vertices, {}};
-  std::map<std::pair<uint32_t, uint32_t>, uint32_t> middles;
-  auto middle = [&](uint32_t a, uint32_t b) {
-    const auto key = std::minmax(a, b);
-    if (auto it = middles.find(key); it != middles.end()) return it->second;
-    out.vertices.push_back(glm::normalize(out.vertices[a] + out.vertices[b]));
-    return middles[key] = static_cast<uint32_t>(out.vertices.size() - 1);
-  };
-  for (const auto& f : in.faces) {
-    const uint32_t ab = middle(f[0], f[1]), bc = middle(f[1], f[2]), ca = middle(f[2], f[0]);
-    out.faces.push_back({f[0], ab, ca});
-    out.faces.push_back({f[1], bc, ab});
-    out.faces.push_back({f[2], ca, bc});
-    out.faces.push_back({ab, bc, ca});
-  }
-  return out;
-}
-
 }  // namespace
 
 std::shared_ptr<Mesh> panelBallMesh(float radius) {
+  // Smooth enough for a close-up, and a few hundred vertices: the panels are in the texture.
+  auto mesh = std::make_shared<Mesh>(*Mesh::sphere(radius, 32, 20));
+  mesh->name = "PanelBall";
+  return mesh;
+}
+
+std::shared_ptr<Texture> panelBallTexture() {
   const Icosahedron base = icosahedron();
   // Pentagons sit on the icosahedron's corners, hexagons on its faces. A pentagon is the smaller
   // panel, so its distance counts a few degrees longer when the nearest panel is picked.
-  std::vector<glm::vec3> hexes;
-  for (const auto& f : base.faces)
-    hexes.push_back(glm::normalize(base.vertices[f[0]] + base.vertices[f[1]] + base.vertices[f[2]]));
-  const float pentagonBias = 0.073f, seam = 0.022f;  // radians
-  auto panelColour = [&](const glm::vec3& p) {
-    float best = 10.0f, second = 10.0f;
-    bool pentagon = false;
-    auto consider = [&](const glm::vec3& centre, float bias, bool isPentagon) {
-      const float a = std::acos(std::clamp(glm::dot(p, centre), -1.0f, 1.0f)) + bias;
-      if (a < best) {
-        second = best;
-        best = a;
-        pentagon = isPentagon;
-      } else if (a < second) {
-        second = a;
-      }
-    };
-    for (const glm::vec3& c : base.vertices) consider(c, pentagonBias, true);
-    for (const glm::vec3& c : hexes) consider(c, 0.0f, false);
-    if (second - best < seam) return glm::vec4(0.45f, 0.45f, 0.47f, 1.0f);
-    return pentagon ? glm::vec4(0.06f, 0.06f, 0.07f, 1.0f) : glm::vec4(0.97f, 0.97f, 0.95f, 1.0f);
+  struct Centre {
+    glm::vec3 at;
+    float bias;
+    bool pentagon;
   };
+  std::vector<Centre> centres;
+  constexpr float kPentagonBias = 0.073f, kSeam = 0.022f;  // radians
+  for (const glm::vec3& c : base.vertices) centres.push_back({c, kPentagonBias, true});
+  for (const auto& f : base.faces)
+    centres.push_back(
+        {glm::normalize(base.vertices[f[0]] + base.vertices[f[1]] + base.vertices[f[2]]), 0.0f, false});
 
-  Icosahedron ico = base;
-  for (int i = 0; i < 4; ++i) ico = subdivide(ico);
-  auto mesh = std::make_shared<Mesh>();
-  mesh->name = "PanelBall";
-  // Each triangle takes one panel's colour whole, so the panel edges stay crisp.
-  for (const auto& f : ico.faces) {
-    const glm::vec3 centre = glm::normalize(ico.vertices[f[0]] + ico.vertices[f[1]] + ico.vertices[f[2]]);
-    const glm::vec4 colour = panelColour(centre);
-    for (uint32_t i : {f[0], f[1], f[2]}) {
-      const glm::vec3 n = ico.vertices[i];
-      mesh->vertices.push_back(n * radius);
-      mesh->normals.push_back(n);
-      mesh->uvs.push_back({0.5f + std::atan2(n.x, n.z) / 6.2831853f, 0.5f - std::asin(n.y) / 3.1415927f});
-      mesh->colors.push_back(colour);
-      mesh->triangles.push_back(static_cast<uint32_t>(mesh->triangles.size()));
+  auto t = std::make_shared<Texture>();
+  t->name = "PanelBall";
+  t->width = 512;
+  t->height = 256;
+  t->rgba.resize(static_cast<size_t>(t->width * t->height) * 4);
+  for (int y = 0; y < t->height; ++y) {
+    // Rows run from the top (v = 1, the north pole); u turns from +x towards +z like the sphere's.
+    const float lat =
+        1.5707964f - 3.1415927f * (static_cast<float>(y) + 0.5f) / static_cast<float>(t->height);
+    for (int x = 0; x < t->width; ++x) {
+      const float lon = 6.2831853f * (static_cast<float>(x) + 0.5f) / static_cast<float>(t->width);
+      const glm::vec3 p(std::cos(lon) * std::cos(lat), std::sin(lat), std::sin(lon) * std::cos(lat));
+      float best = 10.0f, second = 10.0f;
+      bool pentagon = false;
+      for (const Centre& c : centres) {
+        // Panel centres are 0.65 rad apart or more: only the few nearest can be the two nearest.
+        const float d = glm::dot(p, c.at);
+        if (d < 0.6f) continue;
+        const float a = std::acos(std::min(d, 1.0f)) + c.bias;
+        if (a < best) {
+          second = best;
+          best = a;
+          pentagon = c.pentagon;
+        } else if (a < second) {
+          second = a;
+        }
+      }
+      const glm::u8vec4 colour = second - best < kSeam ? glm::u8vec4(115, 115, 120, 255)
+                                 : pentagon            ? glm::u8vec4(15, 15, 18, 255)
+                                                       : glm::u8vec4(247, 247, 242, 255);
+      uint8_t* out = &t->rgba[static_cast<size_t>(y * t->width + x) * 4];
+      out[0] = colour.r;
+      out[1] = colour.g;
+      out[2] = colour.b;
+      out[3] = colour.a;
     }
   }
-  mesh->recalculateBounds();
-  return mesh;
+  return t;
 }
 
 std::shared_ptr<Texture> contactShadowTexture() {

@@ -6,9 +6,11 @@
 
 namespace sh::content {
 
-// A smooth football of `radius` in the classic look: twelve black pentagons among white hexagons,
-// with grey seams, carried in the vertex colours.
+// A smooth football of `radius`; its look, in the classic panels, is panelBallTexture.
 std::shared_ptr<Mesh> panelBallMesh(float radius);
+/// Twelve black pentagons among white hexagons with grey seams, wrapped around the sphere the
+/// way its texture coordinates run (longitude along u, latitude along v).
+std::shared_ptr<Texture> panelBallTexture();
 /// A soft dark disc fading to nothing at the edge, for the ball's contact shadow.
 std::shared_ptr<Texture> contactShadowTexture();
 

@@ -119,7 +119,9 @@ std::shared_ptr<Mesh> ballMesh() {
 }
 
 std::shared_ptr<Material> ballMaterial() {
+  static const std::shared_ptr<Texture> panels = panelBallTexture();
   auto m = std::make_shared<Material>("Ball");
+  m->setMainTexture(panels);
   m->setFloat("_Glossiness", 0.35f);  // a new ball's lacquer
   return m;
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ constexpr int kWarmUp = 30;  // the first frames upload every mesh and texture
 constexpr float kDt = 1.0f / 60.0f;
 
 struct Figures {
-  double emptyMean = 0, emptyP99 = 0, mean = 0, p99 = 0;
+  double emptyMean = 0, emptyP99 = 0, mean = 0, p99 = 0, submitCpu = 0;
   double colourDraws = 0, shadowDraws = 0, uiDraws = 0;
   int colourDrawsMax = 0, shadowDrawsMax = 0, uiDrawsMax = 0;
 };
@@ -36,6 +37,12 @@ double p99(std::vector<double> v) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
   return v[std::min(v.size() - 1, v.size() * 99 / 100)];
+}
+
+double threadCpuUs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e6 + static_cast<double>(t.tv_nsec) / 1e3;
 }
 
 template <class F>
@@ -69,9 +76,14 @@ bool measure(int width, int height, int frames, Figures& out) {
   // Each match frame is followed by an empty one, so that both see the same load on a shared
   // machine.
   long colour = 0, shadow = 0, ui = 0;
+  double submitCpu = 0;
   for (int i = 0; i < frames; ++i) {
     match.push_back(timed([&] {
+      // The calling thread's own work (the game, and the driver's vertex stage on a software
+      // rasterizer), which no rasterizer thread can share.
+      const double before = threadCpuUs();
       world.frame(kDt);
+      submitCpu += threadCpuUs() - before;
       gl->finishFrame();
     }));
     const int c = drawing->backend().lastDrawCalls(), s = drawing->backend().lastShadowDrawCalls();
@@ -87,6 +99,7 @@ bool measure(int width, int height, int frames, Figures& out) {
       gl->finishFrame();
     }));
   }
+  out.submitCpu = submitCpu / frames;
   out.emptyMean = mean(empty);
   out.emptyP99 = p99(empty);
   out.mean = mean(match);
@@ -107,8 +120,8 @@ int main(int argc, char** argv) {
   const int frames = argc > 1 ? std::max(std::atoi(argv[1]), 10) : 600;
   std::printf("%d frames of \"Action\" per size, LP_NUM_THREADS=%s, %dx MSAA asked for\n", frames,
               std::getenv("LP_NUM_THREADS"), sh::bench::kSamples);
-  std::printf("%-9s %9s %9s %9s %10s %9s  %-15s %-15s %-15s\n", "size", "empty us", "frame us", "p99 us",
-              "mean/empty", "p99/empty", "scene draws", "UI draws", "shadow draws");
+  std::printf("%-9s %9s %9s %9s %10s %9s %9s  %-15s %-15s %-15s\n", "size", "empty us", "frame us", "p99 us",
+              "mean/empty", "p99/empty", "cpu us", "scene draws", "UI draws", "shadow draws");
   bool ok = true;
   for (auto [w, h] : {std::pair{1280, 720}, std::pair{720, 1280}}) {
     sh::bench::Figures f;
@@ -120,9 +133,10 @@ int main(int argc, char** argv) {
     std::snprintf(size, sizeof size, "%dx%d", w, h);
     // Draw calls: the mean per frame, and the most in one frame. The colour pass is the scene's
     // draws and the UI's.
-    std::printf("%-9s %9.0f %9.0f %9.0f %10.2f %9.2f  %5.1f (max %3d) %5.1f (max %3d) %5.1f (max %3d)\n",
-                size, f.emptyMean, f.mean, f.p99, f.mean / f.emptyMean, f.p99 / f.emptyMean, f.colourDraws,
-                f.colourDrawsMax, f.uiDraws, f.uiDrawsMax, f.shadowDraws, f.shadowDrawsMax);
+    std::printf(
+        "%-9s %9.0f %9.0f %9.0f %10.2f %9.2f %9.0f  %5.1f (max %3d) %5.1f (max %3d) %5.1f (max %3d)\n", size,
+        f.emptyMean, f.mean, f.p99, f.mean / f.emptyMean, f.p99 / f.emptyMean, f.submitCpu, f.colourDraws,
+        f.colourDrawsMax, f.uiDraws, f.uiDrawsMax, f.shadowDraws, f.shadowDrawsMax);
   }
   return ok ? 0 : 1;
 }

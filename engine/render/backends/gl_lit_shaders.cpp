@@ -29,17 +29,15 @@ mat4 bone(float index) {
   return uBones[clamp(int(index + 0.5), 0, uBoneCount - 1)];
 }
 void main() {
-  vec4 world;
-  vec3 normal;
-  if (uBoneCount > 0) {
-    mat4 skin = bone(aBoneIndex.x) * aBoneWeight.x + bone(aBoneIndex.y) * aBoneWeight.y +
-                bone(aBoneIndex.z) * aBoneWeight.z + bone(aBoneIndex.w) * aBoneWeight.w;
-    world = skin * vec4(aPosition, 1.0);
-    normal = mat3(skin) * aNormal;
-  } else {
-    world = uModel * vec4(aPosition, 1.0);
-    normal = uNormalMatrix * aNormal;
-  }
+#ifdef SKINNED
+  mat4 skin = bone(aBoneIndex.x) * aBoneWeight.x + bone(aBoneIndex.y) * aBoneWeight.y +
+              bone(aBoneIndex.z) * aBoneWeight.z + bone(aBoneIndex.w) * aBoneWeight.w;
+  vec4 world = skin * vec4(aPosition, 1.0);
+  vec3 normal = mat3(skin) * aNormal;
+#else
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 normal = uNormalMatrix * aNormal;
+#endif
   gl_Position = uViewProjection * world;
   vNormal = normal;
   vUv = aUv;
@@ -155,9 +153,9 @@ std::string defines(unsigned features) {
 
 }  // namespace
 
-std::string litVertexShader(int maxBones, int maxSlots) {
-  return "#define MAX_BONES " + std::to_string(maxBones) + "\n#define MAX_SLOTS " + std::to_string(maxSlots) +
-         "\n" + kVertex;
+std::string litVertexShader(int maxBones, int maxSlots, bool skinned) {
+  return std::string(skinned ? "#define SKINNED\n" : "") + "#define MAX_BONES " + std::to_string(maxBones) +
+         "\n#define MAX_SLOTS " + std::to_string(maxSlots) + "\n" + kVertex;
 }
 
 std::string litFragmentShader(unsigned features) {

@@ -3,19 +3,20 @@
 
 namespace sh::gl {
 
-// What a fragment shader variant does; a draw gets the variant with only what it needs, since a
-// software rasterizer pays for every branch it does not take.
+// What a shader variant does; a draw gets the variant with only what it needs, since a software
+// rasterizer pays for every branch it does not take.
 enum ShaderFeature : unsigned {
   kLit = 1u,       // sun, sky ambient, sheen and fog; else the colour as it is
   kTextured = 2u,  // samples "_MainTex"
   kShadowed = 4u,  // looks the sun up in the shadow map
   kCutout = 8u,    // discards below "_Cutoff" (which also stops early depth tests)
-  kFeatureCombinations = 16u,
+  kSkinned = 16u,  // vertex stage: bends by bones; else one model matrix
+  kFeatureCombinations = 32u,
 };
 
 // The scene's shaders, bodies for gl::linkProgram. The vertex stage skins up to `maxBones` bones
 // and colours up to `maxSlots` sub-meshes from a palette.
-std::string litVertexShader(int maxBones, int maxSlots);
+std::string litVertexShader(int maxBones, int maxSlots, bool skinned);
 std::string litFragmentShader(unsigned features);
 /// Depth only, for the shadow map; pairs with litVertexShader. Only kCutout counts.
 std::string depthFragmentShader(unsigned features);

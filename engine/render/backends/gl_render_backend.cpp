@@ -161,10 +161,10 @@ struct GlRenderBackend::Pending {
 };
 
 struct GlRenderBackend::Gl {
-  std::string vertex;
+  std::string vertex[2];  // rigid, skinned
   // Variants by gl::ShaderFeature bits, linked when first wanted.
   Program lit[gl::kFeatureCombinations];
-  Program depth[2];
+  Program depth[4];  // by cut-out and skinned
   // Sprites are clamped, so that their edges do not pick up the opposite edge; the rest repeats.
   GLuint repeat = makeSampler(GL_REPEAT);
   GLuint clamp = makeSampler(GL_CLAMP_TO_EDGE);
@@ -177,14 +177,29 @@ struct GlRenderBackend::Gl {
   CameraView view;
   bool haveView = false;
   bool shadowDrawn = false;
+  // The first camera's clear stands for the frame's: a software rasterizer pays for each clear
+  // with a pass over every sample.
+  bool cleared = false;
+  // Cameras drawn over the frame without clearing its depth (see flushCamera), and the slice of
+  // the depth range the camera being drawn has.
+  int overlays = 0;
+  float depthNear = 0.0f, depthFar = 1.0f;
+
+  void depthRange(float nearest, float farthest) {
+    depthNear = nearest;
+    depthFar = farthest;
+    glDepthRangef(nearest, farthest);
+  }
   bool inShadowPass = false;
 };
 
 GlRenderBackend::GlRenderBackend(SizeSource drawableSize)
     : drawableSize_(std::move(drawableSize)), gl_(std::make_unique<Gl>()) {
-  gl_->vertex = gl::litVertexShader(kMaxBones, kMaxSlots);
+  gl_->vertex[0] = gl::litVertexShader(kMaxBones, kMaxSlots, false);
+  gl_->vertex[1] = gl::litVertexShader(kMaxBones, kMaxSlots, true);
   // The variant with every feature stands for them all: if it fails, frames stay black.
-  ok_ = program(gl::kFeatureCombinations - 1, false).id != 0 && program(0, true).id != 0;
+  ok_ = program(gl::kFeatureCombinations - 1, false).id != 0 && program(0, true).id != 0 &&
+        program(gl::kSkinned, true).id != 0;
   glUseProgram(0);
 }
 
@@ -198,12 +213,13 @@ GlRenderBackend::~GlRenderBackend() {
 }
 
 GlRenderBackend::Program& GlRenderBackend::program(unsigned features, bool depthOnly) {
-  Program& p = depthOnly ? gl_->depth[(features & gl::kCutout) ? 1 : 0] : gl_->lit[features];
+  const int skinned = (features & gl::kSkinned) ? 1 : 0;
+  Program& p = depthOnly ? gl_->depth[((features & gl::kCutout) ? 1 : 0) + 2 * skinned] : gl_->lit[features];
   if (!p.tried) {
     if (depthOnly)
-      p.link(gl_->vertex, gl::depthFragmentShader(features), "depth");
+      p.link(gl_->vertex[skinned], gl::depthFragmentShader(features), "depth");
     else
-      p.link(gl_->vertex, gl::litFragmentShader(features), "lit");
+      p.link(gl_->vertex[skinned], gl::litFragmentShader(features), "lit");
     gl_->state.program = ~0u;  // linking leaves the new program in use
   }
   return p;
@@ -271,11 +287,9 @@ void GlRenderBackend::beginFrame(const FrameInfo& frame) {
   gl_->skins.clear();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, std::max(size_.x, 0), std::max(size_.y, 0));
-  // Whatever no camera covers is black, not last frame's leftovers.
-  gl_->state.setDepthWrite(true);
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl_->cleared = false;
+  gl_->overlays = 0;
   chooseLight(frame);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -309,7 +323,11 @@ void GlRenderBackend::drawShadows() {
   if (!any) return;
   const glm::vec3 forward = glm::normalize(glm::vec3(glm::inverse(gl_->view.view)[2]));
   gl_->shadow.aim(gl_->view.position, forward, lightDirection_);
+  // Casters off the map's ground cast nothing it holds.
+  shadowLookup_ = gl_->shadow.lookupMatrix();
   gl_->shadow.begin();
+  const float nearest = gl_->depthNear, farthest = gl_->depthFar;
+  glDepthRangef(0.0f, 1.0f);
   ++pass_;
   gl_->inShadowPass = true;
   // Both faces, pushed back a little: thin shapes cast too, and lit faces do not shadow themselves.
@@ -321,7 +339,7 @@ void GlRenderBackend::drawShadows() {
   const int before = drawCalls_;
   for (size_t i = 0; i < gl_->pending.size();) {
     const size_t run = runLength(i, true);
-    if (castsShadow(gl_->pending[i].call)) submit(i, run, true);
+    if (castsShadow(gl_->pending[i].call) && inShadowMap(gl_->pending[i].call)) submit(i, run, true);
     i += run;
   }
   gl_->inShadowPass = false;
@@ -329,8 +347,18 @@ void GlRenderBackend::drawShadows() {
   shadowDrawCalls_ += drawCalls_ - before;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, std::max(size_.x, 0), std::max(size_.y, 0));
+  glDepthRangef(nearest, farthest);
   shadowsOn_ = true;
-  shadowLookup_ = gl_->shadow.lookupMatrix();
+}
+
+// Whatever no camera covers is black, not last frame's leftovers.
+void GlRenderBackend::clearFrame(const glm::vec4& colour) {
+  gl_->state.setDepthWrite(true);
+  glClearColor(colour.r, colour.g, colour.b, colour.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  gl_->cleared = true;
+  gl_->overlays = 0;
+  gl_->depthRange(kOverlayDepth, 1.0f);
 }
 
 void GlRenderBackend::flushCamera() {
@@ -343,14 +371,24 @@ void GlRenderBackend::flushCamera() {
   // share it.
   if (!gl_->shadowDrawn) drawShadows();
 
-  gl_->state.setDepthWrite(true);
   if (view.clear == CameraClear::SolidColor) {
-    glClearColor(view.clearColor.r, view.clearColor.g, view.clearColor.b, view.clearColor.a);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    clearFrame(view.clearColor);
+  } else if (!gl_->cleared) {
+    clearFrame(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
   } else if (view.clear == CameraClear::DepthOnly && !gl_->pending.empty()) {
-    // Skipped when nothing follows: on a tiled or software rasterizer a clear in mid-frame costs a
-    // pass over every sample.
-    glClear(GL_DEPTH_BUFFER_BIT);
+    // Instead of clearing the depth in mid-frame (a pass over every sample on a software or tiled
+    // rasterizer), a camera drawn over the others gets a nearer slice of the depth range, so that
+    // all it draws passes in front of what is there.
+    if (gl_->overlays == kMaxOverlays) {
+      gl_->state.setDepthWrite(true);
+      glClear(GL_DEPTH_BUFFER_BIT);
+      gl_->overlays = 0;
+      gl_->depthRange(kOverlayDepth, 1.0f);
+    } else {
+      const float far = kOverlayDepth / static_cast<float>(1 << gl_->overlays);
+      ++gl_->overlays;
+      gl_->depthRange(far * 0.5f, far);
+    }
   }
   ++pass_;
   glActiveTexture(GL_TEXTURE1);
@@ -411,7 +449,10 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
   }
   const Material& m = *draw.material;
   const float alphaCut = m.getFloat("_Cutoff");
-  unsigned features = alphaCut > 0.0f ? gl::kCutout : 0u;
+  const size_t skinCount = draw.skin.size();
+  const bool skinned =
+      skinCount > 0 && e.has[GlMeshCache::kBoneIndex] && skinCount <= static_cast<size_t>(kMaxBones);
+  unsigned features = (alphaCut > 0.0f ? gl::kCutout : 0u) | (skinned ? gl::kSkinned : 0u);
   if (m.mainTexture()) features |= gl::kTextured;
   if (!depthOnly && e.has[GlMeshCache::kNormal] && !drawnUnlit(draw.renderer)) {
     features |= gl::kLit;
@@ -432,9 +473,8 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
 
   glm::mat4 model = draw.model;
   int bones = 0;
-  const size_t skinCount = draw.skin.size();
   if (skinCount > 0) {
-    if (e.has[GlMeshCache::kBoneIndex] && skinCount <= static_cast<size_t>(kMaxBones)) {
+    if (skinned) {
       bones = static_cast<int>(skinCount);
       glUniformMatrix4fv(p.bones, bones, GL_FALSE, glm::value_ptr(gl_->skins[pending.skinStart]));
     } else {
@@ -447,7 +487,7 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
       if (draw.renderer) model = draw.renderer->transform().localToWorldMatrix();
     }
   }
-  glUniform1i(p.boneCount, bones);
+  if (skinned) glUniform1i(p.boneCount, bones);
   const glm::mat3 linear(model);
   const float det = glm::determinant(linear);
   glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
@@ -495,6 +535,8 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
 
 void GlRenderBackend::endFrame() {
   flushCamera();
+  if (!gl_->cleared) clearFrame(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
+  gl_->depthRange(0.0f, 1.0f);
   lastDrawCalls_ = drawCalls_ - shadowDrawCalls_;
   lastShadowDrawCalls_ = shadowDrawCalls_;
   drawCalls_ = shadowDrawCalls_ = 0;

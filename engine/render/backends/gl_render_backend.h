@@ -26,6 +26,9 @@ class GlRenderBackend : public RenderBackend {
   static constexpr int kMaxBones = 56;
   /// Sub-meshes of one renderer that can be drawn at once, their colours from a palette.
   static constexpr int kMaxSlots = 8;
+  /// The nearest part of the depth range, kept for cameras drawn over the scene without a clear.
+  static constexpr float kOverlayDepth = 1.0f / 16.0f;
+  static constexpr int kMaxOverlays = 4;
 
   explicit GlRenderBackend(SizeSource drawableSize);
   ~GlRenderBackend() override;
@@ -54,6 +57,7 @@ class GlRenderBackend : public RenderBackend {
   void chooseLight(const FrameInfo& frame);
   bool castsShadow(const DrawCall& draw) const;
   void drawShadows();
+  void clearFrame(const glm::vec4& colour);
   void flushCamera();
   size_t runLength(size_t first, bool depthOnly) const;
   /// Draws pending draw `first`, or the `run` slots from it at once.
