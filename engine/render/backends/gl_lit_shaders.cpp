@@ -29,9 +29,13 @@ mat4 bone(float index) {
   return uBones[clamp(int(index + 0.5), 0, uBoneCount - 1)];
 }
 void main() {
-#ifdef SKINNED
+#if defined(ONE_BONE)
+  mat4 skin = bone(aBoneIndex.x);
+#elif defined(SKINNED)
   mat4 skin = bone(aBoneIndex.x) * aBoneWeight.x + bone(aBoneIndex.y) * aBoneWeight.y +
               bone(aBoneIndex.z) * aBoneWeight.z + bone(aBoneIndex.w) * aBoneWeight.w;
+#endif
+#ifdef SKINNED
   vec4 world = skin * vec4(aPosition, 1.0);
   vec3 normal = mat3(skin) * aNormal;
 #else
@@ -153,9 +157,12 @@ std::string defines(unsigned features) {
 
 }  // namespace
 
-std::string litVertexShader(int maxBones, int maxSlots, bool skinned) {
-  return std::string(skinned ? "#define SKINNED\n" : "") + "#define MAX_BONES " + std::to_string(maxBones) +
-         "\n#define MAX_SLOTS " + std::to_string(maxSlots) + "\n" + kVertex;
+std::string litVertexShader(int maxBones, int maxSlots, unsigned features) {
+  std::string kind;
+  if (features & kSkinned) kind += "#define SKINNED\n";
+  if ((features & kSkinned) && (features & kOneBone)) kind += "#define ONE_BONE\n";
+  return kind + "#define MAX_BONES " + std::to_string(maxBones) + "\n#define MAX_SLOTS " +
+         std::to_string(maxSlots) + "\n" + kVertex;
 }
 
 std::string litFragmentShader(unsigned features) {

@@ -11,12 +11,14 @@ enum ShaderFeature : unsigned {
   kShadowed = 4u,  // looks the sun up in the shadow map
   kCutout = 8u,    // discards below "_Cutoff" (which also stops early depth tests)
   kSkinned = 16u,  // vertex stage: bends by bones; else one model matrix
-  kFeatureCombinations = 32u,
+  kOneBone = 32u,  // with kSkinned: every vertex follows one bone
+  kFeatureCombinations = 64u,
 };
 
 // The scene's shaders, bodies for gl::linkProgram. The vertex stage skins up to `maxBones` bones
 // and colours up to `maxSlots` sub-meshes from a palette.
-std::string litVertexShader(int maxBones, int maxSlots, bool skinned);
+/// `features`: only kSkinned and kOneBone count.
+std::string litVertexShader(int maxBones, int maxSlots, unsigned features);
 std::string litFragmentShader(unsigned features);
 /// Depth only, for the shadow map; pairs with litVertexShader. Only kCutout counts.
 std::string depthFragmentShader(unsigned features);

@@ -80,6 +80,7 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
   e.has[kUv] = mesh.uvs.size() == n;
   e.has[kColor] = mesh.colors.size() == n;
   e.has[kBoneIndex] = e.has[kBoneWeight] = skinned;
+  e.oneBone = skinned;
   // Each vertex's slot, where every vertex is used by one sub-mesh only.
   slots_.clear();
   if (mesh.subMeshCount() > 1) {
@@ -121,6 +122,7 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
         case kBoneIndex:
         case kBoneWeight: {
           const BoneWeight w = sanitized(mesh.boneWeights[v], mesh.bindPoses.size());
+          if (w.weight[1] + w.weight[2] + w.weight[3] > 0.0f) e.oneBone = false;
           for (int i = 0; i < 4; ++i)
             scratch_.push_back(a == kBoneIndex ? static_cast<float>(w.index[i]) : w.weight[i]);
           break;

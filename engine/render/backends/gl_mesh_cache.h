@@ -33,6 +33,8 @@ class GlMeshCache {
     int indexCount = 0;
     /// Which attributes come from the buffer; the others take a constant per draw.
     bool has[kAttributeCount] = {};
+    /// Skinned with every vertex on a single bone (a figure of rigid parts).
+    bool oneBone = false;
     /// False when the geometry cannot be drawn (an index past the vertices, say).
     bool drawable = false;
     // What the copy was made from: a freed mesh's address can come back for a new one.

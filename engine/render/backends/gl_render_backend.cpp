@@ -161,10 +161,10 @@ struct GlRenderBackend::Pending {
 };
 
 struct GlRenderBackend::Gl {
-  std::string vertex[2];  // rigid, skinned
+  std::string vertex[3];  // rigid, skinned, skinned on one bone a vertex
   // Variants by gl::ShaderFeature bits, linked when first wanted.
   Program lit[gl::kFeatureCombinations];
-  Program depth[4];  // by cut-out and skinned
+  Program depth[6];  // by cut-out and vertex stage
   // Sprites are clamped, so that their edges do not pick up the opposite edge; the rest repeats.
   GLuint repeat = makeSampler(GL_REPEAT);
   GLuint clamp = makeSampler(GL_CLAMP_TO_EDGE);
@@ -195,8 +195,9 @@ struct GlRenderBackend::Gl {
 
 GlRenderBackend::GlRenderBackend(SizeSource drawableSize)
     : drawableSize_(std::move(drawableSize)), gl_(std::make_unique<Gl>()) {
-  gl_->vertex[0] = gl::litVertexShader(kMaxBones, kMaxSlots, false);
-  gl_->vertex[1] = gl::litVertexShader(kMaxBones, kMaxSlots, true);
+  gl_->vertex[0] = gl::litVertexShader(kMaxBones, kMaxSlots, 0u);
+  gl_->vertex[1] = gl::litVertexShader(kMaxBones, kMaxSlots, gl::kSkinned);
+  gl_->vertex[2] = gl::litVertexShader(kMaxBones, kMaxSlots, gl::kSkinned | gl::kOneBone);
   // The variant with every feature stands for them all: if it fails, frames stay black.
   ok_ = program(gl::kFeatureCombinations - 1, false).id != 0 && program(0, true).id != 0 &&
         program(gl::kSkinned, true).id != 0;
@@ -213,13 +214,13 @@ GlRenderBackend::~GlRenderBackend() {
 }
 
 GlRenderBackend::Program& GlRenderBackend::program(unsigned features, bool depthOnly) {
-  const int skinned = (features & gl::kSkinned) ? 1 : 0;
-  Program& p = depthOnly ? gl_->depth[((features & gl::kCutout) ? 1 : 0) + 2 * skinned] : gl_->lit[features];
+  const int stage = (features & gl::kSkinned) ? ((features & gl::kOneBone) ? 2 : 1) : 0;
+  Program& p = depthOnly ? gl_->depth[((features & gl::kCutout) ? 1 : 0) + 2 * stage] : gl_->lit[features];
   if (!p.tried) {
     if (depthOnly)
-      p.link(gl_->vertex[skinned], gl::depthFragmentShader(features), "depth");
+      p.link(gl_->vertex[stage], gl::depthFragmentShader(features), "depth");
     else
-      p.link(gl_->vertex[skinned], gl::litFragmentShader(features), "lit");
+      p.link(gl_->vertex[stage], gl::litFragmentShader(features), "lit");
     gl_->state.program = ~0u;  // linking leaves the new program in use
   }
   return p;
@@ -452,7 +453,8 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
   const size_t skinCount = draw.skin.size();
   const bool skinned =
       skinCount > 0 && e.has[GlMeshCache::kBoneIndex] && skinCount <= static_cast<size_t>(kMaxBones);
-  unsigned features = (alphaCut > 0.0f ? gl::kCutout : 0u) | (skinned ? gl::kSkinned : 0u);
+  unsigned features = (alphaCut > 0.0f ? gl::kCutout : 0u) | (skinned ? gl::kSkinned : 0u) |
+                      (skinned && e.oneBone ? gl::kOneBone : 0u);
   if (m.mainTexture()) features |= gl::kTextured;
   if (!depthOnly && e.has[GlMeshCache::kNormal] && !drawnUnlit(draw.renderer)) {
     features |= gl::kLit;
