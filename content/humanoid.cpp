@@ -81,8 +81,8 @@ std::shared_ptr<Mesh> playerMesh(bool numbered, std::string_view number) {
                      {0.1f, 0.12f, 0.08f}});
   // Rounded limbs, torso and head: a capsule (a sphere for the head and hands) filling each part's
   // box, boots stay boxes. Few segments: a dozen figures are on screen at once.
-  static const std::shared_ptr<Mesh> capsule = Mesh::capsule(0.5f, 2.0f, 12);
-  static const std::shared_ptr<Mesh> ball = Mesh::sphere(0.5f, 12, 8);
+  static const std::shared_ptr<Mesh> capsule = Mesh::capsule(0.5f, 2.0f, 8);
+  static const std::shared_ptr<Mesh> ball = Mesh::sphere(0.5f, 10, 6);
   MeshBuilder builder(numbered ? kNumberedSlotCount : kSlotCount);
   for (const Part& p : parts) {
     const bool boot = p.bone == Bone::FootL || p.bone == Bone::FootR;
