@@ -23,9 +23,11 @@ constexpr float kRowDepth = 0.9f, kRowRise = 0.5f, kFirstRow = 1.3f;
 MeshRenderer& drawn(World& world, GameObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
                     std::shared_ptr<Material> material) {
   GameObject& o = world.createObject(name, &parent);
-  MeshRenderer& r = o.addComponent<MeshRenderer>(std::move(mesh), std::move(material));
-  // Far or flat: a shadow of it would cost the whole map and show nowhere.
+  MeshRenderer& r = o.addComponent<MeshRenderer>(std::move(mesh), material);
+  // Far or flat: a shadow of it would cost the whole map and show nowhere, and its light is
+  // worked out at its corners.
   r.castShadows = false;
+  material->setFloat(Material::kVertexLit, 1.0f);
   return r;
 }
 
@@ -157,7 +159,8 @@ const StadiumGeometry& stadiumGeometry() {
   static const StadiumGeometry g = [] {
     StadiumGeometry out;
     out.sky = skyDome();
-    out.pitch = Mesh::plane(84.0f, 114.0f, 1);
+    // Divided finely enough for its light to be worked out at the corners.
+    out.pitch = Mesh::plane(84.0f, 114.0f, 24);
     for (size_t i = 0; i < out.pitch->uvs.size(); ++i) {
       const glm::vec3& v = out.pitch->vertices[i];
       out.pitch->uvs[i] = {v.x / kGrassRepeat, v.z / kGrassRepeat};

@@ -105,6 +105,7 @@ void buildNetCords(const GoalParts& g, GameObject* ball) {
   auto netMaterial = std::make_shared<Material>("Net");
   netMaterial->renderMode = RenderMode::Transparent;
   netMaterial->setMainTexture(netCordTexture());
+  netMaterial->setFloat(Material::kVertexLit, 1.0f);  // vertices every 20 cm
   const glm::vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
   struct Panel {
     GameObject* object;

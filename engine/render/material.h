@@ -19,6 +19,9 @@ class Material {
  public:
   static constexpr std::string_view kColor = "_Color";
   static constexpr std::string_view kMainTex = "_MainTex";
+  /// Above 0: lit per vertex rather than per pixel, for far or finely divided surfaces (a software
+  /// rasterizer shades them for a fraction of the cost).
+  static constexpr std::string_view kVertexLit = "_VertexLit";
 
   /// Starts with an opaque white "_Color".
   explicit Material(std::string name = "Material");

@@ -25,6 +25,19 @@ out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
 out vec3 vShadow;
+#ifdef VERTEX_LIT
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uSky;
+uniform vec3 uGround;
+uniform float uFogDensity;
+uniform float uSpecular;
+uniform vec3 uEye;
+out vec3 vAmbient;
+out vec3 vDirect;
+out float vShine;
+out float vFog;
+#endif
 mat4 bone(float index) {
   return uBones[clamp(int(index + 0.5), 0, uBoneCount - 1)];
 }
@@ -48,6 +61,33 @@ void main() {
   vColor = uUsePalette ? aColor * uPalette[clamp(int(aSlot + 0.5), 0, MAX_SLOTS - 1)] : aColor;
   vWorld = world.xyz;
   vShadow = (uShadowMatrix * world).xyz;
+#ifdef VERTEX_LIT
+  // The fragment shader's light, worked out at the corners: for far or finely divided surfaces,
+  // where it looks the same and costs a fraction.
+  float len = length(normal);
+  vec3 toEye = uEye - world.xyz;
+  float dist = length(toEye);
+  vFog = 1.0 - exp(-max(dist - 25.0, 0.0) * uFogDensity);
+  if (len < 0.01) {
+    vAmbient = vec3(1.0);
+    vDirect = vec3(0.0);
+    vShine = 0.0;
+    vFog = 0.0;
+  } else {
+    vec3 n = normal / len;
+    vec3 l = -uLightDirection;
+    vec3 h = normalize(l + toEye / max(dist, 1e-4));
+    float shine = max(dot(n, h), 0.0);
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    shine *= shine;
+    vShine = shine * uSpecular * step(0.0, dot(n, l));
+    vAmbient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    vDirect = uLightColor * max(dot(n, l), 0.0);
+  }
+#endif
 }
 )";
 
@@ -61,6 +101,12 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
 in vec3 vShadow;
+#ifdef VERTEX_LIT
+in vec3 vAmbient;
+in vec3 vDirect;
+in float vShine;
+in float vFog;
+#endif
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform sampler2DShadow uShadowMap;
@@ -94,8 +140,16 @@ void main() {
 #ifdef CUTOUT
   if (base.a < uAlphaCut) discard;
 #endif
-#ifndef LIT
+#if !defined(LIT)
   fragColor = base;
+#elif defined(VERTEX_LIT)
+#ifdef SHADOWED
+  float sun = sunVisible();
+#else
+  float sun = 1.0;
+#endif
+  vec3 c = toLinear(base.rgb) * (vAmbient + vDirect * sun) + uLightColor * (vShine * sun);
+  fragColor = vec4(toSrgb(mix(c, uFogColor, vFog)), base.a);
 #else
   float len = length(vNormal);
   // A mesh without normals reads zero here and is drawn unlit.
@@ -152,6 +206,7 @@ std::string defines(unsigned features) {
   if (features & kTextured) out += "#define TEXTURED\n";
   if (features & kShadowed) out += "#define SHADOWED\n";
   if (features & kCutout) out += "#define CUTOUT\n";
+  if ((features & kLit) && (features & kVertexLit)) out += "#define VERTEX_LIT\n";
   return out;
 }
 
@@ -161,6 +216,7 @@ std::string litVertexShader(int maxBones, int maxSlots, unsigned features) {
   std::string kind;
   if (features & kSkinned) kind += "#define SKINNED\n";
   if ((features & kSkinned) && (features & kOneBone)) kind += "#define ONE_BONE\n";
+  if ((features & kLit) && (features & kVertexLit)) kind += "#define VERTEX_LIT\n";
   return kind + "#define MAX_BONES " + std::to_string(maxBones) + "\n#define MAX_SLOTS " +
          std::to_string(maxSlots) + "\n" + kVertex;
 }

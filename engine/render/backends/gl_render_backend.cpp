@@ -161,10 +161,9 @@ struct GlRenderBackend::Pending {
 };
 
 struct GlRenderBackend::Gl {
-  std::string vertex[3];  // rigid, skinned, skinned on one bone a vertex
   // Variants by gl::ShaderFeature bits, linked when first wanted.
   Program lit[gl::kFeatureCombinations];
-  Program depth[6];  // by cut-out and vertex stage
+  Program depth[6];  // by cut-out and vertex stage (rigid, skinned, on one bone a vertex)
   // Sprites are clamped, so that their edges do not pick up the opposite edge; the rest repeats.
   GLuint repeat = makeSampler(GL_REPEAT);
   GLuint clamp = makeSampler(GL_CLAMP_TO_EDGE);
@@ -195,9 +194,6 @@ struct GlRenderBackend::Gl {
 
 GlRenderBackend::GlRenderBackend(SizeSource drawableSize)
     : drawableSize_(std::move(drawableSize)), gl_(std::make_unique<Gl>()) {
-  gl_->vertex[0] = gl::litVertexShader(kMaxBones, kMaxSlots, 0u);
-  gl_->vertex[1] = gl::litVertexShader(kMaxBones, kMaxSlots, gl::kSkinned);
-  gl_->vertex[2] = gl::litVertexShader(kMaxBones, kMaxSlots, gl::kSkinned | gl::kOneBone);
   // The variant with every feature stands for them all: if it fails, frames stay black.
   ok_ = program(gl::kFeatureCombinations - 1, false).id != 0 && program(0, true).id != 0 &&
         program(gl::kSkinned, true).id != 0;
@@ -218,9 +214,10 @@ GlRenderBackend::Program& GlRenderBackend::program(unsigned features, bool depth
   Program& p = depthOnly ? gl_->depth[((features & gl::kCutout) ? 1 : 0) + 2 * stage] : gl_->lit[features];
   if (!p.tried) {
     if (depthOnly)
-      p.link(gl_->vertex[stage], gl::depthFragmentShader(features), "depth");
+      p.link(gl::litVertexShader(kMaxBones, kMaxSlots, features & (gl::kSkinned | gl::kOneBone)),
+             gl::depthFragmentShader(features), "depth");
     else
-      p.link(gl_->vertex[stage], gl::litFragmentShader(features), "lit");
+      p.link(gl::litVertexShader(kMaxBones, kMaxSlots, features), gl::litFragmentShader(features), "lit");
     gl_->state.program = ~0u;  // linking leaves the new program in use
   }
   return p;
@@ -458,6 +455,7 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
   if (m.mainTexture()) features |= gl::kTextured;
   if (!depthOnly && e.has[GlMeshCache::kNormal] && !drawnUnlit(draw.renderer)) {
     features |= gl::kLit;
+    if (m.getFloat(Material::kVertexLit) > 0.0f) features |= gl::kVertexLit;
     if (shadowsOn_ && inShadowMap(draw)) features |= gl::kShadowed;
   }
   Program& p = program(features, depthOnly);
