@@ -116,6 +116,7 @@ GameObject& buildCrowd(World& world, GameObject& parent, const std::vector<SeatB
   r.mesh = mesh;
   r.boundsPadding = kSeatsPerGroup * 1.0f + 4.0f;
   r.castShadows = false;
+  r.receiveShadows = false;
   auto material = std::make_shared<Material>("Crowd");
   material->setFloat(Material::kVertexLit, 1.0f);
   r.setMaterial(material);

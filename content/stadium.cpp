@@ -27,6 +27,7 @@ MeshRenderer& drawn(World& world, GameObject& parent, const char* name, std::sha
   // Far or flat: a shadow of it would cost the whole map and show nowhere, and its light is
   // worked out at its corners.
   r.castShadows = false;
+  r.receiveShadows = false;  // the pitch alone takes them
   material->setFloat(Material::kVertexLit, 1.0f);
   return r;
 }
@@ -199,7 +200,9 @@ GameObject& buildStadium(World& world, const char* name) {
 
   auto grass = std::make_shared<Material>("Grass");
   grass->setMainTexture(grassTexture());
-  drawn(world, root, "Pitch", geometry.pitch, grass).transform().localPosition = {0.0f, 0.0f, 40.0f};
+  MeshRenderer& pitch = drawn(world, root, "Pitch", geometry.pitch, grass);
+  pitch.receiveShadows = true;
+  pitch.transform().localPosition = {0.0f, 0.0f, 40.0f};
 
   auto concrete = colour("Stand", {0.5f, 0.52f, 0.58f, 1.0f});
   auto roof = colour("Roof", {0.82f, 0.84f, 0.88f, 1.0f});

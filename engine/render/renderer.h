@@ -33,6 +33,9 @@ class Renderer : public Component {
  public:
   /// Opaque renderers darken the ground under the sun; big flat or far surfaces switch it off.
   bool castShadows = true;
+  /// Whether shadows fall on it: off for what no caster can reach (far stands), which then skips
+  /// the shadow lookup.
+  bool receiveShadows = true;
 
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return slots_.materials; }
   /// Slot 0, or null.

@@ -456,7 +456,8 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
   if (!depthOnly && e.has[GlMeshCache::kNormal] && !drawnUnlit(draw.renderer)) {
     features |= gl::kLit;
     if (m.getFloat(Material::kVertexLit) > 0.0f) features |= gl::kVertexLit;
-    if (shadowsOn_ && inShadowMap(draw)) features |= gl::kShadowed;
+    if (shadowsOn_ && (!draw.renderer || draw.renderer->receiveShadows) && inShadowMap(draw))
+      features |= gl::kShadowed;
   }
   Program& p = program(features, depthOnly);
   if (!p.id) return;
