@@ -33,8 +33,8 @@ uniform vec3 uGround;
 uniform float uFogDensity;
 uniform float uSpecular;
 uniform vec3 uEye;
-out vec3 vAmbient;
-out vec3 vDirect;
+out vec3 vShade;
+out vec3 vLit;
 out float vShine;
 out float vFog;
 #endif
@@ -62,15 +62,16 @@ void main() {
   vWorld = world.xyz;
   vShadow = (uShadowMatrix * world).xyz;
 #ifdef VERTEX_LIT
-  // The fragment shader's light, worked out at the corners: for far or finely divided surfaces,
-  // where it looks the same and costs a fraction.
+  // The fragment shader's light, worked out at the corners for far or finely divided surfaces.
+  // Light multiplies the colour, so it is taken to sRGB here (a power of it: a lit sRGB colour is
+  // the colour times the light's power) and the pixel needs no round trip through linear colour.
   float len = length(normal);
   vec3 toEye = uEye - world.xyz;
   float dist = length(toEye);
-  vFog = 1.0 - exp(-max(dist - 25.0, 0.0) * uFogDensity);
+  // Blended in sRGB, fog needs a larger share to haze a dark stand about as much.
+  vFog = pow(1.0 - exp(-max(dist - 25.0, 0.0) * uFogDensity), 0.7);
   if (len < 0.01) {
-    vAmbient = vec3(1.0);
-    vDirect = vec3(0.0);
+    vShade = vLit = vec3(1.0);
     vShine = 0.0;
     vFog = 0.0;
   } else {
@@ -84,8 +85,9 @@ void main() {
     shine *= shine;
     shine *= shine;
     vShine = shine * uSpecular * step(0.0, dot(n, l));
-    vAmbient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    vDirect = uLightColor * max(dot(n, l), 0.0);
+    vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
+    vShade = pow(ambient, vec3(1.0 / 2.2));
+    vLit = pow(ambient + uLightColor * max(dot(n, l), 0.0), vec3(1.0 / 2.2));
   }
 #endif
 }
@@ -102,10 +104,11 @@ in vec4 vColor;
 in vec3 vWorld;
 in vec3 vShadow;
 #ifdef VERTEX_LIT
-in vec3 vAmbient;
-in vec3 vDirect;
+in vec3 vShade;
+in vec3 vLit;
 in float vShine;
 in float vFog;
+uniform vec3 uFogSrgb;
 #endif
 uniform vec4 uColor;
 uniform sampler2D uTexture;
@@ -148,8 +151,8 @@ void main() {
 #else
   float sun = 1.0;
 #endif
-  vec3 c = toLinear(base.rgb) * (vAmbient + vDirect * sun) + uLightColor * (vShine * sun);
-  fragColor = vec4(toSrgb(mix(c, uFogColor, vFog)), base.a);
+  vec3 c = base.rgb * mix(vShade, vLit, sun) + uLightColor * (vShine * sun);
+  fragColor = vec4(mix(c, uFogSrgb, vFog), base.a);
 #else
   float len = length(vNormal);
   // A mesh without normals reads zero here and is drawn unlit.

@@ -116,7 +116,8 @@ struct GlRenderBackend::Program {
   GLuint id = 0;
   GLint model = -1, normalMatrix = -1, viewProjection = -1, shadowMatrix = -1, boneCount = -1, bones = -1;
   GLint color = -1, texture = -1, shadowMap = -1, alphaCut = -1, specular = -1;
-  GLint lightDirection = -1, lightColor = -1, sky = -1, ground = -1, fogColor = -1, fogDensity = -1;
+  GLint lightDirection = -1, lightColor = -1, sky = -1, ground = -1, fogColor = -1, fogSrgb = -1,
+        fogDensity = -1;
   GLint eye = -1, usePalette = -1, palette = -1;
   /// The camera pass whose uniforms the program holds.
   uint64_t pass = 0;
@@ -143,6 +144,7 @@ struct GlRenderBackend::Program {
     sky = at("uSky");
     ground = at("uGround");
     fogColor = at("uFogColor");
+    fogSrgb = at("uFogSrgb");
     fogDensity = at("uFogDensity");
     eye = at("uEye");
     usePalette = at("uUsePalette");
@@ -245,6 +247,7 @@ void GlRenderBackend::usePass(Program& p) {
   // The far stands fade into the sky behind them.
   const glm::vec3 fog = srgbToLinear(glm::vec3(view.clearColor));
   glUniform3fv(p.fogColor, 1, glm::value_ptr(fog));
+  glUniform3fv(p.fogSrgb, 1, glm::value_ptr(glm::vec3(view.clearColor)));
 }
 
 // Whether any of the draw's box lies on the ground the shadow map covers.
