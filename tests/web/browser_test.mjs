@@ -139,12 +139,13 @@ try {
 
   // The third run: a damaged preference file in storage. The loader's catch must work in this build
   // (how it throws is a build setting): the game logs it, keeps it aside and starts on defaults,
-  // while the statistics file, which is apart from it, stays as it was.
+  // while the statistics file, which is apart from it, stays as it was. The defaults ask for the
+  // terms again, which the built-in player accepts on its way to the menu.
   const damaged = '{"myCoins": ' + coinsBefore + ', "soundSt';
   await evaluate(`Module.FS.writeFile('/data/prefs.json', ${JSON.stringify(damaged)}); Module.shStoreData()`);
   await storedFiles();
   lines = [];
-  await tab.send('Page.navigate', { url: `${base}?seed=${opts.seed}` });
+  await tab.send('Page.navigate', { url: `${base}?autoplay&fixed-step&seed=${opts.seed}` });
   await waitFor('the game to start on a damaged preference file', () => lines.includes('Check Sound Status Finished'));
   await sleep(2000);
   fs.writeFileSync(path.join(opts.out, 'console-damaged.txt'), lines.join('\n') + '\n');
