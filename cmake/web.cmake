@@ -14,10 +14,18 @@ foreach(dir glm nlohmann CLI stb)
   endif()
 endforeach()
 
-# The preference loader catches parse errors: exceptions must be on at compile and link.
-set(SH_WEB_EXCEPTIONS "-fexceptions" CACHE STRING "How the browser build throws: -fexceptions or -fwasm-exceptions")
+# The preference loader catches parse errors: exceptions must be on at compile and link. The
+# browser's own exception handling costs nothing until something throws; -fexceptions instead sends
+# every call that may throw through JavaScript, which made a frame half as slow again.
+set(SH_WEB_EXCEPTIONS "-fwasm-exceptions" CACHE STRING "How the browser build throws: -fwasm-exceptions or -fexceptions")
 add_compile_options(${SH_WEB_EXCEPTIONS})
 add_link_options(${SH_WEB_EXCEPTIONS})
+# Optimising across the game's files at the link takes a frame about a tenth off.
+option(SH_WEB_LTO "Link-time optimisation of the game's own code in the browser build" ON)
+if(SH_WEB_LTO)
+  add_compile_options(-flto)
+  add_link_options(-flto)
+endif()
 
 function(sh_web_library name)
   cmake_parse_arguments(L "" "" "INCLUDES;LIBS" ${ARGN})

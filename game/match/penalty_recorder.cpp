@@ -73,6 +73,14 @@ void PenaltyRecorder::recordFrame() {
   }
 }
 
+void PenaltyRecorder::dropStale() {
+  if (stale_ == 0) return;
+  replay_.times.erase(replay_.times.begin(), replay_.times.begin() + static_cast<long>(stale_));
+  replay_.poses.erase(replay_.poses.begin(),
+                      replay_.poses.begin() + static_cast<long>(stale_ * nodes_.size()));
+  stale_ = 0;
+}
+
 void PenaltyRecorder::lateUpdate() {
   if (done_ || !director) return;
   // The background players are placed at the end of the first frame; the cast is taken after.
@@ -84,18 +92,15 @@ void PenaltyRecorder::lateUpdate() {
   if (kickTime_ < 0.0f && director->ballKicked) kickTime_ = now;
   recordFrame();
   if (kickTime_ < 0.0f) {
-    // Before the kick only the last second is kept.
-    size_t drop = 0;
-    while (drop < replay_.times.size() && replay_.times[drop] < now - kLeadSeconds) ++drop;
-    if (drop > 0) {
-      replay_.times.erase(replay_.times.begin(), replay_.times.begin() + static_cast<long>(drop));
-      replay_.poses.erase(replay_.poses.begin(),
-                          replay_.poses.begin() + static_cast<long>(drop * nodes_.size()));
-    }
+    // Before the kick only the last second is kept. Erasing the front every frame would move the
+    // whole second each frame; the stale frames go in one move once they are as many as the rest.
+    while (stale_ < replay_.times.size() && replay_.times[stale_] < now - kLeadSeconds) ++stale_;
+    if (stale_ * 2 >= replay_.times.size()) dropStale();
     return;
   }
   if (now - kickTime_ < kOutcomeSeconds) return;
   done_ = true;
+  dropStale();
   PauseManagerPersistent* record = PauseManagerPersistent::Instance();
   if (!record) return;
   replay_.shotNum = record->shotNum;

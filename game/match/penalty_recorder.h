@@ -26,11 +26,13 @@ class PenaltyRecorder : public Component {
  private:
   void capture();
   void recordFrame();
+  void dropStale();
 
   int framesSeen_ = 0;
   bool captured_ = false;
   bool done_ = false;
   float kickTime_ = -1.0f;
+  size_t stale_ = 0;                    // frames at the front of the recording older than the last second
   std::vector<Ref<GameObject>> nodes_;  // in the replay's node order
   PenaltyReplay replay_;
 };

@@ -1,6 +1,7 @@
 // Plays a whole match of the browser build in headless Chromium: the built-in player plays it to the
 // result screen, the game's log must show the kicks and the saved result, and after a reload the
-// statistics file and the credits must still be there. Screenshots of the match (landscape and
+// statistics file and the credits must still be there; a damaged preference file then gives the
+// defaults but keeps the statistics. Screenshots of the loading bar, of the match (landscape and
 // portrait) and of the page after the reload go to --out.
 //   node tests/web/browser_test.mjs --page build-web/page --out DIR [--chromium /usr/bin/chromium]
 import fs from 'node:fs';
@@ -77,7 +78,24 @@ try {
   // The first run: a fresh profile, so no stored data; the built-in player plays.
   await size(1280, 720);
   const started = Date.now();
+  // Loaded over a slow line first, so that the loading bar is caught half full on screen.
+  await tab.send('Network.enable');
+  await tab.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 20, downloadThroughput: 1e6, uploadThroughput: -1 });
   await tab.send('Page.navigate', { url: `${base}?autoplay&fixed-step&seed=${opts.seed}` });
+  let bar = null;
+  for (let i = 0; i < 100 && !(bar && bar.fill > 10 && bar.fill < 90); ++i) {
+    await sleep(100);
+    bar = await evaluate(`(() => {
+      const box = document.getElementById('loading');
+      if (!box || getComputedStyle(box).display === 'none') return null;
+      return { fill: parseFloat(document.getElementById('fill').style.width) || 0 };
+    })()`).catch(() => null);  // the page may be between documents
+  }
+  await screenshot('loading.png');
+  check(bar && bar.fill > 10 && bar.fill < 90, `the loading bar shows the download (${bar && bar.fill.toFixed(0)}% full)`);
+  await tab.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
   await waitFor('the first kick', () => count('Ball: Kicked') >= 1);
   check(lines.includes('Window drawing with OpenGL ES 3.0'), 'the game draws with GL ES 3.0 (WebGL 2)');
   await waitFor('the third kick', () => count('Ball: Kicked') >= 3);
@@ -118,6 +136,32 @@ try {
   check(after.prefs && JSON.parse(after.prefs).myCoins === coinsBefore, `the credits survived the reload (${coinsBefore})`);
   check(!lines.includes('There is no data saved for player statistics!'), 'the game read the statistics back');
   check(!lines.some((l) => l.startsWith('ERROR')), 'no error lines after the reload');
+
+  // The third run: a damaged preference file in storage. The loader's catch must work in this build
+  // (how it throws is a build setting): the game logs it, keeps it aside and starts on defaults,
+  // while the statistics file, which is apart from it, stays as it was. The defaults ask for the
+  // terms again, which the built-in player accepts on its way to the menu.
+  const damaged = '{"myCoins": ' + coinsBefore + ', "soundSt';
+  await evaluate(`Module.FS.writeFile('/data/prefs.json', ${JSON.stringify(damaged)}); Module.shStoreData()`);
+  await storedFiles();
+  lines = [];
+  await tab.send('Page.navigate', { url: `${base}?autoplay&fixed-step&seed=${opts.seed}` });
+  await waitFor('the game to start on a damaged preference file', () => lines.includes('Check Sound Status Finished'));
+  await sleep(2000);
+  fs.writeFileSync(path.join(opts.out, 'console-damaged.txt'), lines.join('\n') + '\n');
+  await screenshot('landscape-damaged-prefs.png');
+  const fallback = lines.filter((l) => l.startsWith('ERROR: Preferences file /data/prefs.json is damaged ('));
+  check(fallback.length === 1 && fallback[0].endsWith('kept as /data/prefs.json.damaged'),
+    `the damaged preference file was caught and kept aside (${fallback[0]})`);
+  check(lines.filter((l) => l.startsWith('ERROR')).length === fallback.length, 'no other error lines');
+  const onDefaults = await storedFiles();
+  const kept = await evaluate(`new TextDecoder().decode(Module.FS.readFile('/data/prefs.json.damaged'))`);
+  check(kept === damaged, 'the damaged file is kept as it was');
+  check(!onDefaults.prefs || JSON.parse(onDefaults.prefs).myCoins !== coinsBefore,
+    'the game runs on the default preferences');
+  check(JSON.stringify(onDefaults.stats) === JSON.stringify(before.stats),
+    'the statistics file survived the damaged preference file');
+  check(!lines.includes('There is no data saved for player statistics!'), 'the game still read the statistics');
   check(pageErrors.length === 0, `no script errors on the page (${pageErrors.slice(0, 3).join(' | ')})`);
 } catch (e) {
   failures.push(e.message);

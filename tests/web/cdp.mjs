@@ -78,8 +78,9 @@ export function serve(root) {
       res.end();
       return;
     }
+    // As a static host sends them; the page's loading bar reads the length.
     res.writeHead(200, { 'Content-Type': kTypes[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store' });
+      'Content-Length': fs.statSync(file).size, 'Cache-Control': 'no-store' });
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));

@@ -16,4 +16,17 @@ inline bool glIsDesktop() {
 #endif
 }
 
+// glGetError makes WebGL wait for the GPU process, so a release page asks in its first frames (where a
+// broken shader or texture shows) and then every ten seconds or so; the desktop and debug builds ask
+// every frame. Errors stay flagged until asked for, so a later one is still reported, only later.
+inline bool glErrorCheckDue(unsigned long long frame) {
+#if defined(__EMSCRIPTEN__) && defined(NDEBUG)
+  constexpr unsigned long long kFirstFrames = 120, kEvery = 600;
+  return frame <= kFirstFrames || frame % kEvery == 0;
+#else
+  (void)frame;
+  return true;
+#endif
+}
+
 }  // namespace sh

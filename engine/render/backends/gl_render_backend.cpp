@@ -554,6 +554,7 @@ void GlRenderBackend::endFrame() {
     gl_->meshes.evictUnused(frame_, kKeepFrames);
     gl_->textures.evictUnused(frame_, kKeepFrames);
   }
+  if (!glErrorCheckDue(frame_)) return;
   // Reported once per kind of error: a broken state would otherwise flood the log every frame.
   const GLenum error = glGetError();
   if (error != GL_NO_ERROR && error != lastError_) {
