@@ -335,6 +335,8 @@ void GlUiQuads::clip(const Rect* rect) {
 
 void GlUiQuads::submit() {
   if (commands_.empty()) return;
+  // Uploads since the last submit have bound their own textures.
+  boundTexture_ = 0;
   // A still HUD sends the same vertices frame after frame; the buffer keeps the last ones.
   if (vertices_ != uploaded_) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
