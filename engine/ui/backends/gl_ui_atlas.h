@@ -17,8 +17,8 @@ namespace sh {
 class GlUiAtlas {
  public:
   static constexpr int kSize = 1024;
-  /// Pictures wider or taller than this get a texture of their own.
-  static constexpr int kLargest = 512;
+  /// Pictures taller than this get a texture of their own (a wide line of text fits).
+  static constexpr int kTallest = kSize / 4;
 
   GlUiAtlas();
   ~GlUiAtlas();

@@ -10,7 +10,8 @@ namespace {
 constexpr uint64_t kKeepFrames = 120;
 
 bool fitsAtlas(int width, int height) {
-  return width <= GlUiAtlas::kLargest && height <= GlUiAtlas::kLargest;
+  // With its ring.
+  return width + 2 <= GlUiAtlas::kSize && height <= GlUiAtlas::kTallest;
 }
 
 }  // namespace
