@@ -99,26 +99,35 @@ void GlUiPainter::paint(const Graphic& graphic) {
   // A graphic scaled to nothing (a slot's icon before it grows) covers no pixel.
   if (!(rect.width() > 0.0f && rect.height() > 0.0f)) return;
   const float scale = canvas->scaleFactor();
-  const Outline* outlines[4];
+  const auto& components = graphic.gameObject().components();
+  auto forEachOutline = [&](auto&& f) {
+    for (const auto& c : components)
+      if (const auto* outline = dynamic_cast<const Outline*>(c.get()); outline && outline->enabled())
+        f(*outline);
+  };
   int count = 0;
-  for (const auto& c : graphic.gameObject().components())
-    if (const auto* outline = dynamic_cast<const Outline*>(c.get());
-        outline && outline->enabled() && count < 4)
-      outlines[count++] = outline;
+  const Outline* first = nullptr;
+  forEachOutline([&](const Outline& o) {
+    if (!count++) first = &o;
+  });
   if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
     // One outline goes with its text in the same pixels; more are drawn as copies behind it.
-    const bool together = count == 1;
-    for (int i = 0; i < count && !together; ++i)
-      for (const glm::vec2 shift : shifts(outlines[i]->effectDistance * scale))
-        paintText(*text, rect, shift, rimColor(*outlines[i], color), scale, std::nullopt);
-    const glm::vec2 rimShift = together ? outlines[0]->effectDistance * scale : glm::vec2(0.0f);
-    paintText(*text, rect, glm::vec2(0.0f), color, scale,
-              together ? std::optional<RimOf>(RimOf{rimColor(*outlines[0], color), rimShift}) : std::nullopt);
+    if (count == 1) {
+      paintText(*text, rect, glm::vec2(0.0f), color, scale,
+                RimOf{rimColor(*first, color), first->effectDistance * scale});
+      return;
+    }
+    forEachOutline([&](const Outline& o) {
+      for (const glm::vec2 shift : shifts(o.effectDistance * scale))
+        paintText(*text, rect, shift, rimColor(o, color), scale, std::nullopt);
+    });
+    paintText(*text, rect, glm::vec2(0.0f), color, scale, std::nullopt);
     return;
   }
-  for (int i = 0; i < count; ++i)
-    for (const glm::vec2 shift : shifts(outlines[i]->effectDistance * scale))
-      paintImage(graphic, Rect{rect.min + shift, rect.size}, rimColor(*outlines[i], color));
+  forEachOutline([&](const Outline& o) {
+    for (const glm::vec2 shift : shifts(o.effectDistance * scale))
+      paintImage(graphic, Rect{rect.min + shift, rect.size}, rimColor(o, color));
+  });
   paintImage(graphic, rect, color);
 }
 
