@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ namespace sh {
 class Canvas;
 class GameObject;
 class Graphic;
+class Text;
 class GlUiQuads;
 class GlUiTextures;
 class World;
@@ -25,7 +27,8 @@ class World;
 // order is the draw order (a parent under its children, earlier siblings under later ones).
 // Images, raw images and texts are tinted with Graphic::drawColor(); an image filled less than
 // whole shows the part swept clockwise from the top; an Outline draws four shifted copies in its
-// colour behind its graphic; a RectMask clips its descendants to its rectangle. Make it, use it and
+// colour behind its graphic (a text's one outline is drawn in the same pixels as its text, to the
+// same effect); a RectMask clips its descendants to its rectangle. Make it, use it and
 // destroy it with the GL context current.
 class GlUiPainter : public System {
  public:
@@ -45,8 +48,16 @@ class GlUiPainter : public System {
   /// `clip`: the masks above, as one rectangle in screen units, or nullptr.
   void paintTree(GameObject& object, const Rect* clip);
   void paint(const Graphic& graphic);
-  /// Draws `graphic`'s picture in `rect` with `color`.
-  void paintShape(const Graphic& graphic, const Rect& rect, const glm::vec4& color, float scale);
+  /// Draws an image's or raw image's picture in `rect` with `color`.
+  void paintImage(const Graphic& graphic, const Rect& rect, const glm::vec4& color);
+  /// An outline drawn with its text: its colour and its diagonal shift in screen units.
+  struct RimOf {
+    glm::vec4 color;
+    glm::vec2 shift;
+  };
+  /// Draws a text laid out in `rect`, moved by `shift`, with `color` and, if given, its rim.
+  void paintText(const Text& text, const Rect& rect, glm::vec2 shift, const glm::vec4& color, float scale,
+                 const std::optional<RimOf>& rim);
 
   World& world_;
   SizeSource drawableSize_;

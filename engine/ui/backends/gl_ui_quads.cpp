@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -16,31 +17,69 @@ const char* kVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aRim;
+layout(location = 4) in vec4 aShift;
+layout(location = 5) in vec4 aClamp;
+layout(location = 6) in vec4 aBounds;
 uniform vec2 uScreen;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vRim;
+flat out vec4 vShift;
+flat out vec4 vClamp;
+flat out vec4 vBounds;
 void main() {
   gl_Position = vec4(aPosition / uScreen * 2.0 - 1.0, 0.0, 1.0);
   vUv = aUv;
   vColor = aColor;
+  vRim = aRim;
+  vShift = aShift;
+  vClamp = aClamp;
+  vBounds = aBounds;
 }
 )";
 
+// Atlas coordinates need more than half floats.
 const char* kFragment = R"(
-precision mediump float;
+precision highp float;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vRim;
+flat in vec4 vShift;
+flat in vec4 vClamp;
+flat in vec4 vBounds;
 uniform sampler2D uTexture;
 out vec4 fragColor;
+vec4 sampleAt(vec2 uv) {
+  return texture(uTexture, clamp(uv, vClamp.xy, vClamp.zw));
+}
+// The picture's coverage at `uv`, nothing beyond its edges.
+float cover(vec2 uv) {
+  vec2 inside = step(vBounds.xy, uv) * step(uv, vBounds.zw);
+  return inside.x * inside.y * sampleAt(uv).a;
+}
 void main() {
-  fragColor = texture(uTexture, vUv) * vColor;
+  if (vRim.a <= 0.0) {
+    fragColor = sampleAt(vUv) * vColor;
+    return;
+  }
+  // Four copies in the rim's colour, then the text over them, put together as blending them one
+  // after the other would.
+  float a = vRim.a;
+  float clear = (1.0 - a * cover(vUv - vShift.xy)) * (1.0 - a * cover(vUv - vShift.xw)) *
+                (1.0 - a * cover(vUv - vShift.zy)) * (1.0 - a * cover(vUv - vShift.zw));
+  float rim = 1.0 - clear;
+  float text = vColor.a * cover(vUv);
+  float alpha = text + rim * (1.0 - text);
+  vec3 premultiplied = vColor.rgb * text + vRim.rgb * rim * (1.0 - text);
+  fragColor = vec4(alpha > 0.0 ? premultiplied / alpha : vec3(0.0), alpha);
 }
 )";
 
-// A radial fill's fan: centre, start, four corners, end, as x, y, u, v.
-constexpr size_t kMaxFanFloats = 7 * 4;
-// A batched vertex: x, y, u, v, r, g, b, a.
-constexpr GLsizei kVertexFloats = 8;
+// A radial fill's fan: centre, start, four corners, end.
+constexpr size_t kMaxFanCorners = 7;
+// A vertex: x, y, u, v, colour, rim colour, rim shifts, clamp box, picture edges.
+constexpr GLsizei kVertexFloats = 24;
 
 // 3.30 core takes the ES bodies as they are, precision statements included.
 GLuint compile(GLenum stage, const char* body) {
@@ -94,22 +133,22 @@ GlUiQuads::GlUiQuads() : program_(link()) {
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   constexpr GLsizei stride = kVertexFloats * sizeof(float);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(2 * sizeof(float)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(4 * sizeof(float)));
+  const struct {
+    GLint size, offset;
+  } attributes[] = {{2, 0}, {2, 2}, {4, 4}, {4, 8}, {4, 12}, {4, 16}, {4, 20}};
+  for (GLuint i = 0; i < std::size(attributes); ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(
+        i, attributes[i].size, GL_FLOAT, GL_FALSE, stride,
+        reinterpret_cast<const void*>(static_cast<size_t>(attributes[i].offset) * sizeof(float)));
+  }
   glBindVertexArray(0);
-  const Texture white{"white", 1, 1, {255, 255, 255, 255}};
-  white_ = upload(white, 0);
 }
 
 GlUiQuads::~GlUiQuads() {
   if (program_) glDeleteProgram(program_);
   glDeleteBuffers(1, &buffer_);
   glDeleteVertexArrays(1, &vao_);
-  glDeleteTextures(1, &white_);
 }
 
 GLuint GlUiQuads::upload(const Texture& image, GLuint name) {
@@ -146,31 +185,37 @@ void GlUiQuads::begin(glm::ivec2 framebuffer, glm::vec2 screen) {
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-  batch_.clear();
-  batchTexture_ = 0;
+  vertices_.clear();
+  commands_.clear();
+  clipped_ = false;
+  scissorOn_ = false;
+  boundTexture_ = 0;
 }
 
-void GlUiQuads::draw(const Rect& r, GLuint texture, const glm::vec4& color) {
+glm::vec2 GlUiQuads::uvAt(const Rect& rect, const UiPicture& picture, glm::vec2 p) {
+  const glm::vec2 t = (p - rect.min) / glm::max(rect.size, glm::vec2(1e-6f));
+  return picture.uvMin + t * (picture.uvMax - picture.uvMin);
+}
+
+void GlUiQuads::draw(const Rect& r, const UiPicture& picture, const glm::vec4& color) {
   const glm::vec2 lo = r.min, hi = r.max();
-  const float v[16] = {lo.x, lo.y, 0.0f, 0.0f, hi.x, lo.y, 1.0f, 0.0f,
-                       hi.x, hi.y, 1.0f, 1.0f, lo.x, hi.y, 0.0f, 1.0f};
-  drawFan(v, texture, color);
+  const Corner corners[4] = {{lo, picture.uvMin},
+                             {{hi.x, lo.y}, {picture.uvMax.x, picture.uvMin.y}},
+                             {hi, picture.uvMax},
+                             {{lo.x, hi.y}, {picture.uvMin.x, picture.uvMax.y}}};
+  addFan(corners, picture, color, nullptr);
 }
 
-void GlUiQuads::drawRadial(const Rect& r, float fill, GLuint texture, const glm::vec4& color) {
-  if (fill >= 1.0f) return draw(r, texture, color);
+void GlUiQuads::drawRadial(const Rect& r, float fill, const UiPicture& picture, const glm::vec4& color) {
+  if (fill >= 1.0f) return draw(r, picture, color);
   if (!(fill > 0.0f)) return;
   // In the unit square around the centre, a ray at angle a (clockwise from up) meets the edge at
   // its direction scaled so the larger coordinate is 1; corners sit at odd eighths of a turn.
-  float v[kMaxFanFloats];
+  Corner corners[kMaxFanCorners];
   size_t n = 0;
   auto add = [&](glm::vec2 p) {
-    const glm::vec2 uv = (p + 1.0f) * 0.5f;
-    const glm::vec2 at = r.min + uv * r.size;
-    v[n++] = at.x;
-    v[n++] = at.y;
-    v[n++] = uv.x;
-    v[n++] = uv.y;
+    const glm::vec2 at = r.min + (p + 1.0f) * 0.5f * r.size;
+    corners[n++] = {at, uvAt(r, picture, at)};
   };
   auto edge = [](float turns) {
     const float a = turns * 6.2831853f;
@@ -181,53 +226,148 @@ void GlUiQuads::drawRadial(const Rect& r, float fill, GLuint texture, const glm:
   add(edge(0.0f));
   for (float corner = 0.125f; corner < fill; corner += 0.25f) add(edge(corner));
   add(edge(fill));
-  drawFan(std::span<const float>(v, n), texture, color);
+  addFan(std::span<const Corner>(corners, n), picture, color, nullptr);
 }
 
-// Fans become triangles in the batch; the batch is drawn when the texture changes or at the end,
-// so that the painter's order (and so what covers what) is kept.
-void GlUiQuads::drawFan(std::span<const float> vertices, GLuint texture, const glm::vec4& color) {
-  if (texture != batchTexture_) flush();
-  batchTexture_ = texture;
-  const size_t corners = vertices.size() / 4;
-  auto put = [&](size_t i) {
-    batch_.insert(batch_.end(), vertices.begin() + static_cast<std::ptrdiff_t>(i * 4),
-                  vertices.begin() + static_cast<std::ptrdiff_t>(i * 4 + 4));
-    batch_.insert(batch_.end(), {color.r, color.g, color.b, color.a});
+void GlUiQuads::drawInk(const Rect& rect, const UiPicture& picture, std::span<const PixelBox> ink,
+                        const glm::vec4& color, const UiRim* rim) {
+  if (picture.size.x <= 0 || picture.size.y <= 0) return;
+  const glm::vec2 texel = rect.size / glm::vec2(picture.size);
+  const glm::vec2 reach = rim ? glm::max(glm::abs(rim->plus), glm::abs(rim->minus)) : glm::vec2(0.0f);
+  // Nothing shows beyond the picture and its shifted copies.
+  const glm::vec2 outerLo = rect.min - reach, outerHi = rect.max() + reach;
+  // The shader shifts in the texture's coordinates.
+  UiRim uvRim;
+  const glm::vec2 toUv = (picture.uvMax - picture.uvMin) / glm::max(rect.size, glm::vec2(1e-6f));
+  if (rim) uvRim = {rim->color, rim->plus * toUv, rim->minus * toUv};
+  auto flushBox = [&](glm::vec2 lo, glm::vec2 hi) {
+    const Corner corners[4] = {{lo, uvAt(rect, picture, lo)},
+                               {{hi.x, lo.y}, uvAt(rect, picture, {hi.x, lo.y})},
+                               {hi, uvAt(rect, picture, hi)},
+                               {{lo.x, hi.y}, uvAt(rect, picture, {lo.x, hi.y})}};
+    addFan(corners, picture, color, rim ? &uvRim : nullptr);
   };
-  for (size_t i = 1; i + 1 < corners; ++i) {
-    put(0);
-    put(i);
-    put(i + 1);
+  // Each box grows by a texel (filtering reaches that far) and by the rim; boxes that then meet
+  // are drawn as one, since a pixel drawn twice would show twice as strong.
+  bool pending = false;
+  glm::vec2 lo{0.0f}, hi{0.0f};
+  for (const PixelBox& b : ink) {
+    const glm::vec2 boxLo = glm::max(rect.min + glm::vec2(b.x, b.y) * texel - texel - reach, outerLo);
+    const glm::vec2 boxHi =
+        glm::min(rect.min + glm::vec2(b.x + b.width, b.y + b.height) * texel + texel + reach, outerHi);
+    if (pending && boxLo.y <= hi.y && boxHi.y >= lo.y) {
+      lo = glm::min(lo, boxLo);
+      hi = glm::max(hi, boxHi);
+      continue;
+    }
+    if (pending) flushBox(lo, hi);
+    lo = boxLo;
+    hi = boxHi;
+    pending = true;
   }
+  if (pending) flushBox(lo, hi);
 }
 
-void GlUiQuads::flush() {
-  if (batch_.empty()) return;
-  glBindTexture(GL_TEXTURE_2D, batchTexture_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch_.size() * sizeof(float)), batch_.data(),
-               GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch_.size() / kVertexFloats));
-  ++drawCalls_;
-  batch_.clear();
+void GlUiQuads::addFan(std::span<const Corner> corners, const UiPicture& picture, const glm::vec4& color,
+                       const UiRim* rim) {
+  if (corners.size() < 3) return;
+  const bool sameRun = !commands_.empty() && commands_.back().texture == picture.texture &&
+                       commands_.back().clipped == clipped_ &&
+                       (!clipped_ || std::equal(scissor_, scissor_ + 4, commands_.back().scissor));
+  if (!sameRun) {
+    Command c;
+    c.first = static_cast<GLint>(vertices_.size() / kVertexFloats);
+    c.texture = picture.texture;
+    c.clipped = clipped_;
+    std::copy(scissor_, scissor_ + 4, c.scissor);
+    commands_.push_back(c);
+  }
+  const glm::vec4 rimColor = rim ? rim->color : glm::vec4(0.0f);
+  const glm::vec2 plus = rim ? rim->plus : glm::vec2(0.0f), minus = rim ? rim->minus : glm::vec2(0.0f);
+  auto put = [&](const Corner& c) {
+    const float v[kVertexFloats] = {c.at.x,
+                                    c.at.y,
+                                    c.uv.x,
+                                    c.uv.y,
+                                    color.r,
+                                    color.g,
+                                    color.b,
+                                    color.a,
+                                    rimColor.r,
+                                    rimColor.g,
+                                    rimColor.b,
+                                    rimColor.a,
+                                    plus.x,
+                                    plus.y,
+                                    minus.x,
+                                    minus.y,
+                                    picture.clampMin.x,
+                                    picture.clampMin.y,
+                                    picture.clampMax.x,
+                                    picture.clampMax.y,
+                                    picture.uvMin.x,
+                                    picture.uvMin.y,
+                                    picture.uvMax.x,
+                                    picture.uvMax.y};
+    vertices_.insert(vertices_.end(), v, v + kVertexFloats);
+  };
+  for (size_t i = 1; i + 1 < corners.size(); ++i) {
+    put(corners[0]);
+    put(corners[i]);
+    put(corners[i + 1]);
+  }
+  commands_.back().count += static_cast<GLsizei>(3 * (corners.size() - 2));
 }
 
 void GlUiQuads::clip(const Rect* rect) {
-  flush();  // what is batched was meant for the clip before
   if (!rect) {
-    glDisable(GL_SCISSOR_TEST);
+    clipped_ = false;
     return;
   }
   const glm::vec2 lo = glm::floor(rect->min * pixelsPerUnit_);
   const glm::vec2 hi = glm::ceil(rect->max() * pixelsPerUnit_);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(static_cast<GLint>(lo.x), static_cast<GLint>(lo.y),
-            static_cast<GLsizei>(std::max(hi.x - lo.x, 0.0f)),
-            static_cast<GLsizei>(std::max(hi.y - lo.y, 0.0f)));
+  clipped_ = true;
+  scissor_[0] = static_cast<GLint>(lo.x);
+  scissor_[1] = static_cast<GLint>(lo.y);
+  scissor_[2] = static_cast<GLint>(std::max(hi.x - lo.x, 0.0f));
+  scissor_[3] = static_cast<GLint>(std::max(hi.y - lo.y, 0.0f));
+}
+
+void GlUiQuads::submit() {
+  if (commands_.empty()) return;
+  // Uploads since the last submit have bound their own textures.
+  boundTexture_ = 0;
+  // A still HUD sends the same vertices frame after frame; the buffer keeps the last ones.
+  if (vertices_ != uploaded_) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(float)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    uploaded_.swap(vertices_);
+  }
+  for (const Command& c : commands_) {
+    if (c.clipped != scissorOn_) {
+      if (c.clipped)
+        glEnable(GL_SCISSOR_TEST);
+      else
+        glDisable(GL_SCISSOR_TEST);
+      scissorOn_ = c.clipped;
+    }
+    if (c.clipped && !std::equal(c.scissor, c.scissor + 4, boundScissor_)) {
+      glScissor(c.scissor[0], c.scissor[1], c.scissor[2], c.scissor[3]);
+      std::copy(c.scissor, c.scissor + 4, boundScissor_);
+    }
+    if (c.texture != boundTexture_) {
+      glBindTexture(GL_TEXTURE_2D, c.texture);
+      boundTexture_ = c.texture;
+    }
+    glDrawArrays(GL_TRIANGLES, c.first, c.count);
+    ++drawCalls_;
+  }
+  vertices_.clear();
+  commands_.clear();
 }
 
 void GlUiQuads::end() {
-  flush();
+  submit();
   lastDrawCalls_ = drawCalls_;
   drawCalls_ = 0;
   glDisable(GL_SCISSOR_TEST);

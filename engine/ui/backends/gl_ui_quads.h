@@ -1,20 +1,30 @@
 #pragma once
-#include <vector>
 #include "engine/ui/backends/gl_api.h"
 
 #include <span>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include "engine/core/assets.h"
+#include "engine/ui/backends/ui_picture.h"
 #include "engine/ui/rect.h"
 
 namespace sh {
 
+/// An Outline drawn with its text: four copies in `color`, shifted (screen units) by each pairing
+/// of `plus` and `minus` along x with `plus` and `minus` along y: its diagonals, each on whole pixels.
+struct UiRim {
+  glm::vec4 color{0.0f};
+  glm::vec2 plus{0.0f}, minus{0.0f};
+};
+
 // Draws tinted, textured rectangles over the whole framebuffer, in screen units from the
-// bottom-left, blended over what is there. Runs of rectangles with the same texture go out as one
-// draw. Needs a current GL context for its whole life.
+// bottom-left, blended over what is there. What a frame draws is recorded and sent at end() (or
+// submit()) as few draws as the order allows: a run of rectangles with the same texture and clip
+// is one draw, and vertices equal to the last frame's are not uploaded again. Needs a current GL
+// context for its whole life.
 class GlUiQuads {
  public:
   GlUiQuads();
@@ -25,15 +35,21 @@ class GlUiQuads {
   bool ready() const { return program_ != 0; }
   /// `screen` is the size of the screen units, `framebuffer` the pixels they cover.
   void begin(glm::ivec2 framebuffer, glm::vec2 screen);
-  /// The texture's bottom row along the rectangle's bottom edge.
-  void draw(const Rect& rect, GLuint texture, const glm::vec4& color);
+  /// The picture's bottom row along the rectangle's bottom edge.
+  void draw(const Rect& rect, const UiPicture& picture, const glm::vec4& color);
   /// The part of `rect` swept clockwise from straight up about its centre by `fill` of a turn
-  /// (0..1), the texture laid over the whole rectangle as by draw().
-  void drawRadial(const Rect& rect, float fill, GLuint texture, const glm::vec4& color);
+  /// (0..1), the picture laid over the whole rectangle as by draw().
+  void drawRadial(const Rect& rect, float fill, const UiPicture& picture, const glm::vec4& color);
+  /// A white-on-clear picture (a text) laid over `rect` as by draw(), only where its `ink` boxes
+  /// are (nothing shows elsewhere); with `rim`, its rim is drawn in the same rectangles, so the
+  /// five layers cost the pixels of one.
+  void drawInk(const Rect& rect, const UiPicture& picture, std::span<const PixelBox> ink,
+               const glm::vec4& color, const UiRim* rim);
   /// Later draws show only inside `rect` (screen units); nullptr draws everywhere again.
   void clip(const Rect* rect);
+  /// Sends what is recorded, before a texture it uses is overwritten.
+  void submit();
   void end();
-  GLuint white() const { return white_; }
   /// Draw calls between the last begin() and end().
   int lastDrawCalls() const { return lastDrawCalls_; }
 
@@ -41,16 +57,35 @@ class GlUiQuads {
   static GLuint upload(const Texture& image, GLuint name);
 
  private:
-  /// Vertices as x, y, u, v.
-  void drawFan(std::span<const float> vertices, GLuint texture, const glm::vec4& color);
-  void flush();
+  struct Command {
+    GLint first = 0;
+    GLsizei count = 0;
+    GLuint texture = 0;
+    bool clipped = false;
+    GLint scissor[4] = {};
+  };
+  /// One corner: where, and where in the picture's texture.
+  struct Corner {
+    glm::vec2 at, uv;
+  };
+  /// A convex fan of corners as triangles, with one picture, colour and rim (its shift in the
+  /// texture's coordinates).
+  void addFan(std::span<const Corner> corners, const UiPicture& picture, const glm::vec4& color,
+              const UiRim* rim);
+  /// Where `p` (screen units) falls in the picture laid over `rect`.
+  static glm::vec2 uvAt(const Rect& rect, const UiPicture& picture, glm::vec2 p);
 
   GLuint program_ = 0;
   GLint screen_ = -1, sampler_ = -1;
-  std::vector<float> batch_;
-  GLuint batchTexture_ = 0;
+  std::vector<float> vertices_, uploaded_;
+  std::vector<Command> commands_;
+  bool clipped_ = false;
+  GLint scissor_[4] = {};
+  GLuint boundTexture_ = 0;
+  bool scissorOn_ = false;
+  GLint boundScissor_[4] = {};
   int drawCalls_ = 0, lastDrawCalls_ = 0;
-  GLuint vao_ = 0, buffer_ = 0, white_ = 0;
+  GLuint vao_ = 0, buffer_ = 0;
   glm::vec2 pixelsPerUnit_{1.0f};
 };
 
