@@ -116,7 +116,8 @@ void PhysicsSystem::fixedStep(float dt) {
     poses_.push_back(
         {b, t.parentObject(), t.localPosition, t.localPosition, t.localRotation, t.localRotation});
   }
-  world_->step(dt);
+  const World* world = World::currentOrNull();
+  world_->step(dt, world && world->time().inFixedStep ? world->time().fixedStepsLeft : 1);
   for (StepPoses& p : poses_) {
     const Transform& t = p.body->transform();
     p.toPosition = t.localPosition;

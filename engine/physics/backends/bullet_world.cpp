@@ -15,6 +15,27 @@ namespace {
 // Below this approach speed a contact does not bounce, so resting bodies settle.
 constexpr float kBounceThreshold = 1.0f;
 
+// Frame code and animation move a kinematic actor once a frame, while a long frame runs several
+// steps: it goes from where the last step put it towards `target` by an equal share of the way
+// per step still to come, so every step sees it somewhere along its path and the last on `target`.
+btTransform carried(BulletActor& a, const btTransform& target, int stepsLeft) {
+  a.midway = false;
+  if (a.motion() != Motion::Kinematic) {
+    a.stepPlaced = false;
+    return target;
+  }
+  btTransform pose = target;
+  if (a.stepPlaced && stepsLeft > 1) {
+    const btScalar share = btScalar(1) / static_cast<btScalar>(stepsLeft);
+    pose.setOrigin(a.stepPose.getOrigin().lerp(target.getOrigin(), share));
+    pose.setRotation(a.stepPose.getRotation().slerp(target.getRotation(), share));
+    a.midway = true;
+  }
+  a.stepPose = pose;
+  a.stepPlaced = true;
+  return pose;
+}
+
 }  // namespace
 
 BulletWorld::BulletWorld(const IgnoredPairs& ignored) : ignored_(ignored) {
@@ -162,13 +183,14 @@ void BulletWorld::simulatedBodies(std::vector<Rigidbody*>& out) const {
 
 // ---- poses ----
 
-void BulletWorld::pushPoses(bool stepping) {
+void BulletWorld::pushPoses(bool stepping, int stepsLeft) {
   for (auto& owned : actors_) {
     BulletActor& a = *owned;
     if (!a.inWorld) continue;
     if (!a.isBody) {
       const Collider& c = *a.members.front()->collider;
-      const btTransform pose = toBt(c.worldRotation(), c.worldCenter());
+      btTransform pose = toBt(c.worldRotation(), c.worldCenter());
+      if (stepping) pose = carried(a, pose, stepsLeft);
       a.object->setWorldTransform(pose);
       a.object->setInterpolationWorldTransform(pose);
       continue;
@@ -176,6 +198,8 @@ void BulletWorld::pushPoses(bool stepping) {
     Rigidbody& body = *a.body;
     Transform& t = body.transform();
     if (stepping) {
+      // Asked to be there by the end of this step, not of the frame.
+      if (body.movePosition_ || body.moveRotation_) a.stepPlaced = false;
       if (body.movePosition_) t.setPosition(*body.movePosition_);
       if (body.moveRotation_) t.setRotation(*body.moveRotation_);
       body.movePosition_.reset();
@@ -185,7 +209,8 @@ void BulletWorld::pushPoses(bool stepping) {
     const glm::quat q = t.rotation();
     if (body.isKinematic()) {
       // The interpolation pose stays at the last step's, so the step sees the motion as velocity.
-      a.rigid()->setWorldTransform(toBt(q, p) * a.principal);
+      const btTransform pose = toBt(q, p) * a.principal;
+      a.rigid()->setWorldTransform(stepping ? carried(a, pose, stepsLeft) : pose);
     } else if (p != a.syncedPosition || q != a.syncedRotation) {
       a.rigid()->setCenterOfMassTransform(toBt(q, p) * a.principal);
     }
@@ -197,7 +222,7 @@ void BulletWorld::pushPoses(bool stepping) {
 void BulletWorld::pushLonePoses() {
   for (auto& owned : actors_) {
     BulletActor& a = *owned;
-    if (!a.inWorld || a.isBody) continue;
+    if (!a.inWorld || a.isBody || a.midway) continue;
     const Collider& c = *a.members.front()->collider;
     const btTransform pose = toBt(c.worldRotation(), c.worldCenter());
     a.object->setWorldTransform(pose);
@@ -222,6 +247,9 @@ void BulletWorld::teleport(BulletActor& a, const glm::vec3& position, const glm:
   a.rigid()->setCenterOfMassTransform(objectPose(t) * a.principal);
   a.syncedPosition = t.position();
   a.syncedRotation = t.rotation();
+  // A jump, not a way to be covered: what rides the body lands with it.
+  for (auto& other : actors_)
+    if (other->body == a.body) other->stepPlaced = false;
 }
 
 void BulletWorld::bodySettingsChanged(BulletActor& a) {
@@ -237,10 +265,10 @@ void BulletWorld::sync() {
 
 // ---- stepping ----
 
-void BulletWorld::step(float dt) {
+void BulletWorld::step(float dt, int stepsLeft) {
   placeEntries();
   rebuildDirty();
-  pushPoses(true);
+  pushPoses(true, stepsLeft);
   for (auto& owned : actors_) {
     BulletActor& a = *owned;
     if (!a.inWorld || !a.isBody || a.body->isKinematic()) continue;
