@@ -128,6 +128,10 @@ void PhysicsSystem::fixedStep(float dt) {
   dispatcher_->deliver(tracker_->update(world_->touching()));
 }
 
+void PhysicsSystem::animationWaypoint() {
+  world_->recordWaypoints();
+}
+
 void PhysicsSystem::forgetPoses(const Rigidbody& body) {
   std::erase_if(poses_, [&](const StepPoses& p) { return p.body == &body; });
 }

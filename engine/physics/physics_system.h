@@ -63,6 +63,8 @@ class PhysicsSystem : public System, public DrawPoser {
   void syncTransforms();
 
   void fixedStep(float dt) override;
+  /// Kinematic bodies and their triggers keep the pose as a point of their way to the next step.
+  void animationWaypoint() override;
   void objectDestroyed(GameObject& object) override;
   void poseForDrawing(float betweenSteps) override;
   void restoreAfterDrawing() override;

@@ -61,6 +61,10 @@ struct BulletActor {
   btTransform stepPose = btTransform::getIdentity();
   bool stepPlaced = false;
   bool midway = false;  // this step left it short of its transform
+  // Its path since the last step: that step's pose, then the poses the animation passed through;
+  // the frame's steps follow it on to the transform. `wayCovered` counts the segments done.
+  std::vector<btTransform> way;
+  float wayCovered = 0.0f;
 
   /// Kinematic for a kinematic body and for a lone collider riding one.
   Motion motion() const;

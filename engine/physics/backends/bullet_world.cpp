@@ -15,24 +15,38 @@ namespace {
 // Below this approach speed a contact does not bounce, so resting bodies settle.
 constexpr float kBounceThreshold = 1.0f;
 
+// Waypoints kept per actor between two steps; past that the rest of the way is a straight line.
+constexpr size_t kMaxWaypoints = 32;
+
+btTransform blend(const btTransform& from, const btTransform& to, btScalar f) {
+  btTransform out;
+  out.setOrigin(from.getOrigin().lerp(to.getOrigin(), f));
+  out.setRotation(from.getRotation().slerp(to.getRotation(), f));
+  return out;
+}
+
 // Frame code and animation move a kinematic actor once a frame, while a long frame runs several
-// steps: it goes from where the last step put it towards `target` by an equal share of the way
-// per step still to come, so every step sees it somewhere along its path and the last on `target`.
+// steps: it goes along its way (from where the last step put it, through the animation's
+// waypoints, to `target`) by an equal share per step still to come, so every step sees it
+// somewhere on its path and the last on `target`.
 btTransform carried(BulletActor& a, const btTransform& target, int stepsLeft) {
   a.midway = false;
-  if (a.motion() != Motion::Kinematic) {
-    a.stepPlaced = false;
-    return target;
-  }
+  const bool kinematic = a.motion() == Motion::Kinematic;
   btTransform pose = target;
-  if (a.stepPlaced && stepsLeft > 1) {
-    const btScalar share = btScalar(1) / static_cast<btScalar>(stepsLeft);
-    pose.setOrigin(a.stepPose.getOrigin().lerp(target.getOrigin(), share));
-    pose.setRotation(a.stepPose.getRotation().slerp(target.getRotation(), share));
+  if (kinematic && a.stepPlaced && stepsLeft > 1) {
+    if (a.way.empty()) a.way.push_back(a.stepPose);
+    const float segments = static_cast<float>(a.way.size());
+    a.wayCovered += (segments - a.wayCovered) / static_cast<float>(stepsLeft);
+    const size_t at = std::min(static_cast<size_t>(a.wayCovered), a.way.size() - 1);
+    const btTransform& next = at + 1 < a.way.size() ? a.way[at + 1] : target;
+    pose = blend(a.way[at], next, a.wayCovered - static_cast<float>(at));
     a.midway = true;
+  } else {
+    a.way.clear();
+    a.wayCovered = 0.0f;
   }
   a.stepPose = pose;
-  a.stepPlaced = true;
+  a.stepPlaced = kinematic;
   return pose;
 }
 
@@ -216,6 +230,22 @@ void BulletWorld::pushPoses(bool stepping, int stepsLeft) {
     }
     a.syncedPosition = p;
     a.syncedRotation = q;
+  }
+}
+
+void BulletWorld::recordWaypoints() {
+  for (auto& owned : actors_) {
+    BulletActor& a = *owned;
+    if (!a.inWorld || !a.stepPlaced || a.motion() != Motion::Kinematic || a.way.size() >= kMaxWaypoints)
+      continue;
+    if (a.way.empty()) a.way.push_back(a.stepPose);
+    if (a.isBody) {
+      const Transform& t = a.body->transform();
+      a.way.push_back(toBt(t.rotation(), t.position()) * a.principal);
+    } else {
+      const Collider& c = *a.members.front()->collider;
+      a.way.push_back(toBt(c.worldRotation(), c.worldCenter()));
+    }
   }
 }
 

@@ -64,6 +64,8 @@ class BulletWorld {
 
   /// Structure, shapes and poses from the scene.
   void sync();
+  /// Kinematic actors note where they are now as a point of the path to their next step.
+  void recordWaypoints();
   /// One step of `dt`: sync, drag, simulate, poses back to the transforms, contacts refreshed.
   /// `stepsLeft`: the frame's steps still to run, this one included; kinematic actors cover their
   /// way to their transforms in equal parts over them.
