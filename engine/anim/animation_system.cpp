@@ -22,13 +22,17 @@ void AnimationSystem::animate(float dt) {
       animators_.emplace_back(static_cast<Animator*>(c));
   const float longest = std::max(dt, unscaled);
   const int parts = longest > kLongestStep ? static_cast<int>(std::ceil(longest / kLongestStep)) : 1;
-  for (int part = 0; part < parts; ++part) {
+  bool partsPlayed = false;
+  for (int part = 0; part < parts && (part == 0 || partsPlayed); ++part) {
     if (part > 0) world->animationWaypoint();
     for (const Ref<Animator>& ref : animators_) {
       Animator* a = ref.get();
       if (!a || !a->isActiveAndEnabled() || a->gameObject().destroyRequested()) continue;
+      const bool inParts = parts > 1 && a->inParts;
+      if (part > 0 && !inParts) continue;
+      partsPlayed = partsPlayed || inParts;
       const float seconds = a->updateMode == AnimatorUpdateMode::UnscaledTime ? unscaled : dt;
-      a->advance(parts == 1 ? seconds : seconds / static_cast<float>(parts));
+      a->advance(inParts ? seconds / static_cast<float>(parts) : seconds);
     }
   }
   animators_.clear();

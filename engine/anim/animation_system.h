@@ -12,9 +12,10 @@ class Animator;
 // by default, so a time scale of 0 freezes every pose. Create one per world and register it with
 // addSystem.
 //
-// A frame longer than kLongestStep is animated in equal parts no longer than that, and the world's
-// systems hear of each pose between them, so that physics sees a swinging limb along its arc rather
-// than along the chord between two far-apart frames.
+// Animators that ask for it (`Animator::inParts`) play a frame longer than kLongestStep in equal
+// parts no longer than that, and the world's systems hear of each pose between the parts, so that
+// physics sees a swinging limb along its arc rather than along the chord between two far-apart
+// frames. Every other animator steps once a frame.
 class AnimationSystem : public System {
  public:
   static constexpr float kLongestStep = 1.0f / 30.0f;

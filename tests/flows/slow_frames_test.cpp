@@ -39,6 +39,8 @@ TEST_F(SlowFramesTest, EveryPenaltyIsKickedOnceAndCounted) {
   const Case cases[] = {
       {"8 frames a second", {1.0f / 8.0f}},
       {"5 frames a second", {1.0f / 5.0f}},
+      // The foot's arc dips to the ball between two such frames while the chord passes above it.
+      {"under 4 frames a second", {0.29f}},
       {"uneven", {0.2f, 0.05f, 1.0f / 60.0f, 0.125f, 0.29f, 0.09f, 0.01f, 1.0f / 3.0f, 0.11f, 0.16f}},
   };
   constexpr int kPenalties = 4;
