@@ -3,6 +3,7 @@
 #include "content/match_props.h"
 #include "content/outfield_player.h"
 #include "content/taker.h"
+#include "engine/anim/animator.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/capsule_collider.h"
 #include "engine/physics/rigidbody.h"
@@ -59,6 +60,9 @@ GameObject& buildShooter(World& world) {
   toe.isTrigger = true;
   foot.addComponent<Rigidbody>().setKinematic(true);
   foot.addComponent<ShooterFoot>().shooter = shooter;
+  // On a slow device one frame swings the foot through the ball and out again: physics must see
+  // the arc it takes, not the chord between two frames that passes above the ball.
+  taker.animator->inParts = true;
   return shooter;
 }
 

@@ -41,6 +41,9 @@ class Animator : public Component {
 
   float speed = 1.0f;
   AnimatorUpdateMode updateMode = AnimatorUpdateMode::Normal;
+  /// Plays long frames in short parts whose poses physics follows (see AnimationSystem): for a
+  /// rig whose moving bones carry triggers that must not skip what they swing through.
+  bool inParts = false;
 
   // Parameters, by name or by id. An unknown parameter or one of another kind is reported once to
   // the log and otherwise ignored; getters then give the type's zero.

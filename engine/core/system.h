@@ -17,6 +17,9 @@ class System {
   virtual void fixedStep(float /*dt*/) {}
   /// Tweens and animators advance, after the timed sequences.
   virtual void animate(float /*dt*/) {}
+  /// A long frame's animation runs in parts: between two of them, the poses written so far are
+  /// ones the frame passes through on its way.
+  virtual void animationWaypoint() {}
   virtual void render() {}
   /// Before an object is freed, so a service can drop what it keeps for it.
   virtual void objectDestroyed(GameObject&) {}

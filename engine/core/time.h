@@ -19,6 +19,8 @@ struct Time {
   float timeScale = 1.0f;
   int targetFrameRate = -1;  // -1: as fast as the platform allows
   bool inFixedStep = false;
+  /// During a fixed step: this frame's steps still to run, this one included (1 on its last).
+  int fixedStepsLeft = 0;
 };
 
 }  // namespace sh

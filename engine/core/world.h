@@ -103,6 +103,10 @@ class World {
   Screen& screen() { return screen_; }
   void addSystem(System& system) { systems_.push_back(&system); }
   void removeSystem(System& system);
+  /// Tells every system that the animation has reached a pose on its way (System::animationWaypoint).
+  void animationWaypoint() {
+    for (System* s : systems_) s->animationWaypoint();
+  }
   template <class T>
   T* system() const {
     for (System* s : systems_)

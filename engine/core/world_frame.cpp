@@ -85,9 +85,15 @@ void World::frame(float frameSeconds) {
   runStarts();
   fixedAccumulator_ += t.deltaTime;
   const float frameDelta = t.deltaTime;
+  // Counted first, with the loop's own arithmetic, so that each step knows its place in the frame.
+  int stepsLeft = 0;
+  for (double banked = fixedAccumulator_; banked >= Time::kFixedDeltaTime - 1e-7;
+       banked -= Time::kFixedDeltaTime)
+    ++stepsLeft;
   while (fixedAccumulator_ >= Time::kFixedDeltaTime - 1e-7) {
     fixedAccumulator_ -= Time::kFixedDeltaTime;
     t.inFixedStep = true;
+    t.fixedStepsLeft = std::max(stepsLeft--, 1);
     t.deltaTime = Time::kFixedDeltaTime;
     walk(fixedUpdaters_, [](Component& c) {
       if (c.started_) c.fixedUpdate();
@@ -95,6 +101,7 @@ void World::frame(float frameSeconds) {
     forEachSystem([&](System& s) { s.fixedStep(Time::kFixedDeltaTime); });
     t.fixedTime += Time::kFixedDeltaTime;
     t.inFixedStep = false;
+    t.fixedStepsLeft = 0;
     t.deltaTime = frameDelta;
   }
   t.sinceFixedStep = static_cast<float>(std::max(fixedAccumulator_, 0.0));

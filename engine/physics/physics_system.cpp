@@ -116,7 +116,8 @@ void PhysicsSystem::fixedStep(float dt) {
     poses_.push_back(
         {b, t.parentObject(), t.localPosition, t.localPosition, t.localRotation, t.localRotation});
   }
-  world_->step(dt);
+  const World* world = World::currentOrNull();
+  world_->step(dt, world && world->time().inFixedStep ? world->time().fixedStepsLeft : 1);
   for (StepPoses& p : poses_) {
     const Transform& t = p.body->transform();
     p.toPosition = t.localPosition;
@@ -125,6 +126,10 @@ void PhysicsSystem::fixedStep(float dt) {
   ignored_->dropDead();
   // Nothing of the simulation is touched while the callbacks run; they see a finished step.
   dispatcher_->deliver(tracker_->update(world_->touching()));
+}
+
+void PhysicsSystem::animationWaypoint() {
+  world_->recordWaypoints();
 }
 
 void PhysicsSystem::forgetPoses(const Rigidbody& body) {

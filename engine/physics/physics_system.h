@@ -26,7 +26,9 @@ class World;
 // join it when they are enabled.
 //
 // Each fixed step: poses of kinematic bodies and of colliders moved by code or animation are taken
-// from their transforms (a dynamic body whose transform was changed by code is moved there too),
+// from their transforms (a long frame's steps carry kinematic ones there in equal shares, along
+// the waypoints an animation reported; a dynamic body whose transform was changed by code is moved
+// there too),
 // the simulation advances by exactly one step, dynamic bodies' poses go back to their transforms,
 // and then contact and trigger callbacks run: onCollisionEnter when two colliders begin to touch,
 // onTriggerEnter/onTriggerExit when a trigger begins or ends an overlap. Callbacks go to the
@@ -63,6 +65,8 @@ class PhysicsSystem : public System, public DrawPoser {
   void syncTransforms();
 
   void fixedStep(float dt) override;
+  /// Kinematic bodies and their triggers keep the pose as a point of their way to the next step.
+  void animationWaypoint() override;
   void objectDestroyed(GameObject& object) override;
   void poseForDrawing(float betweenSteps) override;
   void restoreAfterDrawing() override;

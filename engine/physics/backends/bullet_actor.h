@@ -56,7 +56,17 @@ struct BulletActor {
   // Per step.
   glm::vec3 stepVelocity{0.0f};
   btTransform preStep = btTransform::getIdentity();
+  // Where the last step put a kinematic actor (valid while `stepPlaced`), so that
+  // a frame of several steps carries it there from that pose instead of in one jump.
+  btTransform stepPose = btTransform::getIdentity();
+  bool stepPlaced = false;
+  bool midway = false;  // this step left it short of its transform
+  // Its path since the last step: that step's pose, then the poses the animation passed through;
+  // the frame's steps follow it on to the transform. `wayCovered` counts the segments done.
+  std::vector<btTransform> way;
+  float wayCovered = 0.0f;
 
+  /// Kinematic for a kinematic body and for a lone collider riding one.
   Motion motion() const;
   btRigidBody* rigid() const { return isBody ? static_cast<btRigidBody*>(object.get()) : nullptr; }
   /// The member a contact point's child index names.

@@ -107,6 +107,7 @@ void BulletWorld::rebuildLone(BulletActor& a) {
   const btTransform pose = toBt(e.collider->worldRotation(), e.collider->worldCenter());
   a.object->setWorldTransform(pose);
   a.object->setInterpolationWorldTransform(pose);
+  a.stepPlaced = false;  // it enters where its transform is
 }
 
 void BulletWorld::rebuildBody(BulletActor& a) {
@@ -159,6 +160,7 @@ void BulletWorld::rebuildBody(BulletActor& a) {
   rigid.setCenterOfMassTransform(objectPose(t) * a.principal);
   a.syncedPosition = t.position();
   a.syncedRotation = t.rotation();
+  a.stepPlaced = false;
 }
 
 void BulletWorld::applyBodySettings(BulletActor& a) {

@@ -15,6 +15,41 @@ namespace {
 // Below this approach speed a contact does not bounce, so resting bodies settle.
 constexpr float kBounceThreshold = 1.0f;
 
+// Waypoints kept per actor between two steps; past that the rest of the way is a straight line.
+constexpr size_t kMaxWaypoints = 32;
+
+btTransform blend(const btTransform& from, const btTransform& to, btScalar f) {
+  btTransform out;
+  out.setOrigin(from.getOrigin().lerp(to.getOrigin(), f));
+  out.setRotation(from.getRotation().slerp(to.getRotation(), f));
+  return out;
+}
+
+// Frame code and animation move a kinematic actor once a frame, while a long frame runs several
+// steps: it goes along its way (from where the last step put it, through the animation's
+// waypoints, to `target`) by an equal share per step still to come, so every step sees it
+// somewhere on its path and the last on `target`.
+btTransform carried(BulletActor& a, const btTransform& target, int stepsLeft) {
+  a.midway = false;
+  const bool kinematic = a.motion() == Motion::Kinematic;
+  btTransform pose = target;
+  if (kinematic && a.stepPlaced && stepsLeft > 1) {
+    if (a.way.empty()) a.way.push_back(a.stepPose);
+    const float segments = static_cast<float>(a.way.size());
+    a.wayCovered += (segments - a.wayCovered) / static_cast<float>(stepsLeft);
+    const size_t at = std::min(static_cast<size_t>(a.wayCovered), a.way.size() - 1);
+    const btTransform& next = at + 1 < a.way.size() ? a.way[at + 1] : target;
+    pose = blend(a.way[at], next, a.wayCovered - static_cast<float>(at));
+    a.midway = true;
+  } else {
+    a.way.clear();
+    a.wayCovered = 0.0f;
+  }
+  a.stepPose = pose;
+  a.stepPlaced = kinematic;
+  return pose;
+}
+
 }  // namespace
 
 BulletWorld::BulletWorld(const IgnoredPairs& ignored) : ignored_(ignored) {
@@ -162,13 +197,14 @@ void BulletWorld::simulatedBodies(std::vector<Rigidbody*>& out) const {
 
 // ---- poses ----
 
-void BulletWorld::pushPoses(bool stepping) {
+void BulletWorld::pushPoses(bool stepping, int stepsLeft) {
   for (auto& owned : actors_) {
     BulletActor& a = *owned;
     if (!a.inWorld) continue;
     if (!a.isBody) {
       const Collider& c = *a.members.front()->collider;
-      const btTransform pose = toBt(c.worldRotation(), c.worldCenter());
+      btTransform pose = toBt(c.worldRotation(), c.worldCenter());
+      if (stepping) pose = carried(a, pose, stepsLeft);
       a.object->setWorldTransform(pose);
       a.object->setInterpolationWorldTransform(pose);
       continue;
@@ -176,6 +212,8 @@ void BulletWorld::pushPoses(bool stepping) {
     Rigidbody& body = *a.body;
     Transform& t = body.transform();
     if (stepping) {
+      // Asked to be there by the end of this step, not of the frame.
+      if (body.movePosition_ || body.moveRotation_) a.stepPlaced = false;
       if (body.movePosition_) t.setPosition(*body.movePosition_);
       if (body.moveRotation_) t.setRotation(*body.moveRotation_);
       body.movePosition_.reset();
@@ -185,7 +223,8 @@ void BulletWorld::pushPoses(bool stepping) {
     const glm::quat q = t.rotation();
     if (body.isKinematic()) {
       // The interpolation pose stays at the last step's, so the step sees the motion as velocity.
-      a.rigid()->setWorldTransform(toBt(q, p) * a.principal);
+      const btTransform pose = toBt(q, p) * a.principal;
+      a.rigid()->setWorldTransform(stepping ? carried(a, pose, stepsLeft) : pose);
     } else if (p != a.syncedPosition || q != a.syncedRotation) {
       a.rigid()->setCenterOfMassTransform(toBt(q, p) * a.principal);
     }
@@ -194,10 +233,26 @@ void BulletWorld::pushPoses(bool stepping) {
   }
 }
 
+void BulletWorld::recordWaypoints() {
+  for (auto& owned : actors_) {
+    BulletActor& a = *owned;
+    if (!a.inWorld || !a.stepPlaced || a.motion() != Motion::Kinematic || a.way.size() >= kMaxWaypoints)
+      continue;
+    if (a.way.empty()) a.way.push_back(a.stepPose);
+    if (a.isBody) {
+      const Transform& t = a.body->transform();
+      a.way.push_back(toBt(t.rotation(), t.position()) * a.principal);
+    } else {
+      const Collider& c = *a.members.front()->collider;
+      a.way.push_back(toBt(c.worldRotation(), c.worldCenter()));
+    }
+  }
+}
+
 void BulletWorld::pushLonePoses() {
   for (auto& owned : actors_) {
     BulletActor& a = *owned;
-    if (!a.inWorld || a.isBody) continue;
+    if (!a.inWorld || a.isBody || a.midway) continue;
     const Collider& c = *a.members.front()->collider;
     const btTransform pose = toBt(c.worldRotation(), c.worldCenter());
     a.object->setWorldTransform(pose);
@@ -222,6 +277,9 @@ void BulletWorld::teleport(BulletActor& a, const glm::vec3& position, const glm:
   a.rigid()->setCenterOfMassTransform(objectPose(t) * a.principal);
   a.syncedPosition = t.position();
   a.syncedRotation = t.rotation();
+  // A jump, not a way to be covered: what rides the body lands with it.
+  for (auto& other : actors_)
+    if (other->body == a.body) other->stepPlaced = false;
 }
 
 void BulletWorld::bodySettingsChanged(BulletActor& a) {
@@ -237,10 +295,10 @@ void BulletWorld::sync() {
 
 // ---- stepping ----
 
-void BulletWorld::step(float dt) {
+void BulletWorld::step(float dt, int stepsLeft) {
   placeEntries();
   rebuildDirty();
-  pushPoses(true);
+  pushPoses(true, stepsLeft);
   for (auto& owned : actors_) {
     BulletActor& a = *owned;
     if (!a.inWorld || !a.isBody || a.body->isKinematic()) continue;

@@ -64,8 +64,12 @@ class BulletWorld {
 
   /// Structure, shapes and poses from the scene.
   void sync();
+  /// Kinematic actors note where they are now as a point of the path to their next step.
+  void recordWaypoints();
   /// One step of `dt`: sync, drag, simulate, poses back to the transforms, contacts refreshed.
-  void step(float dt);
+  /// `stepsLeft`: the frame's steps still to run, this one included; kinematic actors cover their
+  /// way to their transforms in equal parts over them.
+  void step(float dt, int stepsLeft = 1);
   /// The pairs touching after the last step, ordered by their colliders' ids. Good until the next
   /// call, which reuses the reports and their storage.
   std::span<const TouchReport> touching();
@@ -87,7 +91,7 @@ class BulletWorld {
   void rebuildBody(BulletActor& a);
   void applyBodySettings(BulletActor& a);
   void addToWorld(BulletActor& a);
-  void pushPoses(bool stepping);
+  void pushPoses(bool stepping, int stepsLeft = 1);
   glm::vec3 velocityOf(const BulletActor& a) const;
   void pushLonePoses();
   void writeBack(BulletActor& a);

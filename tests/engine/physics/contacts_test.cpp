@@ -134,6 +134,47 @@ TEST_F(PhysicsTest, TriggersFireForPairsMovedByCodeWhenOneSideHasABody) {
   }
 }
 
+// Frame code or animation moves a kinematic trigger once a frame; a long frame's steps must see it
+// along the way it went, through the animation's waypoints, not only where the frame left it.
+TEST_F(PhysicsTest, KinematicTriggerMovedPastARestingBallInOneFrameIsSeenOnTheWay) {
+  struct Case {
+    const char* name;
+    float frame;
+    bool viaWaypoint;  // the way dips through the ball, which lies well off the straight line
+    size_t entered;
+  };
+  const Case cases[] = {
+      {"straight through, ten steps", 0.2f, false, 1},
+      {"along the waypoint, ten steps", 0.2f, true, 1},
+      {"straight through, one step: only where it lands, as ever", Time::kFixedDeltaTime, false, 0},
+  };
+  float z = 0.0f;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    z += 10.0f;
+    const float lineY = c.viaWaypoint ? 1.0f : 0.0f;
+    Rigidbody& ball = makeBall({0, 0, z}, 0.11f, 0.43f, "Rest");
+    ball.setUseGravity(false);
+    GameObject& foot = world.createObject("Foot");
+    foot.transform().localPosition = {-1.0f, lineY, z};
+    SphereCollider& toe = foot.addComponent<SphereCollider>();
+    toe.radius = 0.12f;
+    toe.isTrigger = true;
+    foot.addComponent<Rigidbody>().setKinematic(true);
+    ContactRecorder& onFoot = recorderOn(toe);
+    steps(1);
+    if (c.viaWaypoint) {
+      foot.transform().localPosition = {0.0f, 0.0f, z};
+      world.animationWaypoint();
+    }
+    foot.transform().localPosition = {1.0f, lineY, z};
+    world.frame(c.frame);
+    EXPECT_EQ(onFoot.entered.size(), c.entered);
+    EXPECT_EQ(onFoot.exited.size(), c.entered);
+    EXPECT_EQ(ball.transform().position(), glm::vec3(0, 0, z));
+  }
+}
+
 TEST_F(PhysicsTest, IgnoredPairNeitherCollidesNorReports) {
   BoxCollider& floor = makeFloor();
   Rigidbody& ball = makeBall({0, 1, 0});
