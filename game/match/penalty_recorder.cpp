@@ -37,6 +37,11 @@ void PenaltyRecorder::capture() {
     if (o->transform().parent() || !o->activeInHierarchy()) continue;
     if (std::find(trackedNames.begin(), trackedNames.end(), o->name) != trackedNames.end()) addTree(*o);
   }
+  // Room for twice the lead (stale frames wait to be dropped in one move) and the outcome at 60
+  // frames a second, so that the run-up's frames record without allocating.
+  const auto frames = static_cast<size_t>((2.0f * kLeadSeconds + kOutcomeSeconds) * 60.0f) + 2;
+  replay_.times.reserve(frames);
+  replay_.poses.reserve(frames * nodes_.size());
   // Looks after the tree is known, so that bones can be named by their node.
   for (size_t i = 0; i < nodes_.size(); ++i) {
     GameObject& o = *nodes_[i];
