@@ -41,6 +41,9 @@ out float vFog;
 mat4 bone(float index) {
   return uBones[clamp(int(index + 0.5), 0, uBoneCount - 1)];
 }
+)";
+
+const char* kVertexMain = R"(
 void main() {
 #if defined(ONE_BONE)
   mat4 skin = bone(aBoneIndex.x);
@@ -77,14 +80,7 @@ void main() {
   } else {
     vec3 n = normal / len;
     vec3 l = -uLightDirection;
-    vec3 h = normalize(l + toEye / max(dist, 1e-4));
-    float shine = max(dot(n, h), 0.0);
-    shine *= shine;
-    shine *= shine;
-    shine *= shine;
-    shine *= shine;
-    shine *= shine;
-    vShine = shine * uSpecular * step(0.0, dot(n, l));
+    vShine = sheen(n, l, toEye / max(dist, 1e-4));
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
     vShade = pow(ambient, vec3(1.0 / 2.2));
     vLit = pow(ambient + uLightColor * max(dot(n, l), 0.0), vec3(1.0 / 2.2));
@@ -134,6 +130,9 @@ float sunVisible() {
   // One filtered tap: the map's linear compare blends the four texels around it.
   return texture(uShadowMap, p);
 }
+)";
+
+const char* kFragmentMain = R"(
 void main() {
 #ifdef TEXTURED
   vec4 base = uColor * vColor * texture(uTexture, vUv);
@@ -171,15 +170,7 @@ void main() {
   float sun = 1.0;
 #endif
   float ndl = max(dot(n, l), 0.0);
-  vec3 h = normalize(l + v);
-  // x^32 by squaring: a software rasterizer's pow is a log and an exp.
-  float shine = max(dot(n, h), 0.0);
-  shine *= shine;
-  shine *= shine;
-  shine *= shine;
-  shine *= shine;
-  shine *= shine;
-  shine *= uSpecular * step(0.0, dot(n, l));
+  float shine = sheen(n, l, v);
   vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
   vec3 albedo = toLinear(base.rgb);
   vec3 c = albedo * (ambient + uLightColor * ndl * sun) + uLightColor * shine * sun;
@@ -187,6 +178,20 @@ void main() {
   c = mix(c, uFogColor, fog);
   fragColor = vec4(toSrgb(c), base.a);
 #endif
+}
+)";
+
+// The sun's sheen towards the eye `v`, shared by both stages: x^32 by squaring, since a software
+// rasterizer's pow is a log and an exp.
+const char* kSheen = R"(
+float sheen(vec3 n, vec3 l, vec3 v) {
+  float s = max(dot(n, normalize(l + v)), 0.0);
+  s *= s;
+  s *= s;
+  s *= s;
+  s *= s;
+  s *= s;
+  return s * uSpecular * step(0.0, dot(n, l));
 }
 )";
 
@@ -221,11 +226,12 @@ std::string litVertexShader(int maxBones, int maxSlots, unsigned features) {
   if ((features & kSkinned) && (features & kOneBone)) kind += "#define ONE_BONE\n";
   if ((features & kLit) && (features & kVertexLit)) kind += "#define VERTEX_LIT\n";
   return kind + "#define MAX_BONES " + std::to_string(maxBones) + "\n#define MAX_SLOTS " +
-         std::to_string(maxSlots) + "\n" + kVertex;
+         std::to_string(maxSlots) + "\n" + kVertex +
+         ((features & kLit) && (features & kVertexLit) ? kSheen : "") + kVertexMain;
 }
 
 std::string litFragmentShader(unsigned features) {
-  return defines(features) + kFragment;
+  return defines(features) + kFragment + ((features & kLit) ? kSheen : "") + kFragmentMain;
 }
 
 std::string depthFragmentShader(unsigned features) {
