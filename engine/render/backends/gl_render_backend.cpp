@@ -1,6 +1,6 @@
 #include "engine/render/backends/gl_render_backend.h"
 
-#include "engine/render/backends/gl_api.h"
+#include "engine/platform/gl_api.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/backends/gl_api.h"
+#include "engine/platform/gl_api.h"
 
 namespace sh::gl {
 

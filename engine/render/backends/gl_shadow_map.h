@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/backends/gl_api.h"
+#include "engine/platform/gl_api.h"
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ui/backends/gl_api.h"
+#include "engine/platform/gl_api.h"
 
 #include <glm/vec2.hpp>
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/gl_api.h"
 #include "engine/platform/offscreen_gl.h"
-#include "engine/ui/backends/gl_api.h"
 #include "engine/ui/backends/gl_ui_painter.h"
 #include "engine/ui/outline.h"
 #include "tests/engine/ui/ui_fixture.h"

@@ -1,4 +1,5 @@
 #pragma once
+// The GL entry points for the GL backends (render and UI) and the platform that makes their contexts.
 // Desktop GL goes through epoxy; the browser build has WebGL 2, which is GL ES 3.0, and no epoxy.
 #ifdef __EMSCRIPTEN__
 #include <GLES3/gl3.h>
