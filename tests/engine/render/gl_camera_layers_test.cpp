@@ -1,0 +1,97 @@
+// Cameras stacked in one frame through the GL backend, drawn offscreen: the frame is cleared once,
+// and a depth-only camera drawn over the scene shows in front of it without a depth clear.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/gl_api.h"
+#include "engine/platform/offscreen_gl.h"
+#include "engine/render/backends/gl_render_backend.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_system.h"
+#include "tests/support/world_fixture.h"
+
+namespace sh {
+namespace {
+
+constexpr int kSize = 64;
+
+class GlCameraLayersTest : public test::WorldTest {
+ protected:
+  void SetUp() override {
+    std::string why;
+    gl = OffscreenGl::open(kSize, kSize, why);
+    if (!gl) GTEST_SKIP() << "No offscreen OpenGL ES 3 context: " << why;
+    loop.setScreen(kSize, kSize);
+    backend = std::make_unique<GlRenderBackend>([] { return glm::ivec2(kSize); });
+    render = std::make_unique<RenderSystem>(world, *backend);
+    world.addSystem(*render);
+  }
+  void TearDown() override {
+    if (render) world.removeSystem(*render);
+  }
+
+  Camera& camera(const char* name, float depth, CameraClear clear, int layer) {
+    Camera& c = world.createObject(name).addComponent<Camera>();
+    c.depth = depth;
+    c.clearFlags = clear;
+    c.backgroundColor = {0.0f, 0.0f, 1.0f, 1.0f};
+    c.cullingMask = 1u << layer;
+    return c;
+  }
+  // An unlit-looking block: bright enough that its colour reads whatever the light does.
+  void block(const char* name, glm::vec3 at, glm::vec3 size, glm::vec4 colour, int layer) {
+    GameObject& o = world.createObject(name);
+    o.layer = layer;
+    o.transform().setPosition(at);
+    o.transform().localScale = size;
+    auto m = std::make_shared<Material>(name);
+    m->setColor(colour);
+    o.addComponent<MeshRenderer>(Mesh::box(), m).castShadows = false;
+  }
+  // The centre pixel after a frame.
+  glm::ivec3 centre() {
+    loop.runFrames(1);
+    Texture frame;
+    EXPECT_TRUE(backend->readPixels(frame));
+    const uint8_t* p = &frame.rgba[(static_cast<size_t>(kSize / 2) * kSize + kSize / 2) * 4];
+    return {p[0], p[1], p[2]};
+  }
+
+  std::unique_ptr<OffscreenGl> gl;
+  std::unique_ptr<GlRenderBackend> backend;
+  std::unique_ptr<RenderSystem> render;
+};
+
+TEST_F(GlCameraLayersTest, DepthOnlyCamerasDrawInFrontOfWhatIsThere) {
+  camera("Scene", 0.0f, CameraClear::SolidColor, 0);
+  camera("Marks", 1.0f, CameraClear::DepthOnly, 1);
+  // The scene's wall stands nearer the eye than the mark, which must still show in front of it.
+  block("Wall", {0.0f, 0.0f, 3.0f}, {20.0f, 20.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 0);
+  block("Mark", {0.0f, 0.0f, 8.0f}, {3.0f, 3.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, 1);
+  glm::ivec3 c = centre();
+  EXPECT_GT(c.g, 2 * c.r) << c.r << " " << c.g << " " << c.b;
+
+  // A second one over the first, and within each, nearer things still hide farther ones.
+  camera("More marks", 2.0f, CameraClear::DepthOnly, 2);
+  block("Far mark", {0.0f, 0.0f, 12.0f}, {2.0f, 2.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 2);
+  block("Near mark", {0.0f, 0.0f, 10.0f}, {1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, 1.0f, 1.0f}, 2);
+  c = centre();
+  EXPECT_GT(c.b, 2 * c.g) << c.r << " " << c.g << " " << c.b;
+  EXPECT_GT(c.b, 2 * c.r) << c.r << " " << c.g << " " << c.b;
+}
+
+TEST_F(GlCameraLayersTest, AFrameWithoutASolidCameraStillStartsBlack) {
+  camera("Marks", 0.0f, CameraClear::DepthOnly, 1);
+  block("Mark", {5.0f, 0.0f, 8.0f}, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, 1);
+  // Last frame's picture must not show through where nothing is drawn.
+  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  EXPECT_EQ(centre(), glm::ivec3(0));
+}
+
+}  // namespace
+}  // namespace sh
