@@ -1,6 +1,9 @@
 #include "content/humanoid.h"
 
+#include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,9 +51,79 @@ glm::vec3 restWorld(int bone) {
 // Where the left hand sits in the rig's space at rest; the right one is its mirror image.
 constexpr glm::vec3 kLeftHand{-0.25f, 0.86f, 0.0f};
 
+// A ring of a far shape's outline, bottom to top: radius 0 is a pole, one vertex.
+struct Ring {
+  float radius, y;
+  glm::vec2 normal;  // outwards, up
+};
+
+// A surface of revolution about y with single-vertex poles and no seam: untextured, it needs no
+// uv seam, and a far figure is paid per vertex.
+std::shared_ptr<Mesh> lowLathe(std::initializer_list<Ring> rings, int sides) {
+  auto m = std::make_shared<Mesh>();
+  std::vector<uint32_t> first;
+  for (const Ring& r : rings) {
+    first.push_back(static_cast<uint32_t>(m->vertices.size()));
+    const int count = r.radius > 0.0f ? sides : 1;
+    for (int k = 0; k < count; ++k) {
+      const float a = glm::two_pi<float>() * static_cast<float>(k) / static_cast<float>(sides);
+      const glm::vec3 dir(std::cos(a), 0.0f, std::sin(a));
+      m->vertices.push_back(dir * r.radius + glm::vec3(0.0f, r.y, 0.0f));
+      m->normals.push_back(glm::normalize(dir * r.normal.x + glm::vec3(0.0f, r.normal.y, 0.0f)));
+      m->uvs.emplace_back(0.0f);
+    }
+  }
+  // Bottom to top, the angle turning from +x towards +z: lo, hi, hi + 1 winds outwards.
+  const std::vector<Ring> list(rings);
+  for (size_t r = 0; r + 1 < list.size(); ++r)
+    for (uint32_t k = 0; k < static_cast<uint32_t>(sides); ++k) {
+      const uint32_t next = (k + 1) % static_cast<uint32_t>(sides);
+      if (list[r].radius == 0.0f) {
+        m->triangles.insert(m->triangles.end(), {first[r], first[r + 1] + k, first[r + 1] + next});
+      } else if (list[r + 1].radius == 0.0f) {
+        m->triangles.insert(m->triangles.end(), {first[r] + k, first[r + 1], first[r] + next});
+      } else {
+        const uint32_t lo = first[r] + k, hi = first[r + 1] + k, lo1 = first[r] + next,
+                       hi1 = first[r + 1] + next;
+        m->triangles.insert(m->triangles.end(), {lo, hi, hi1, lo, hi1, lo1});
+      }
+    }
+  m->recalculateBounds();
+  return m;
+}
+
+// The shapes the body is rounded with: a capsule 1 across and 2 tall, a ball 1 across. A dozen
+// figures are on screen at once, and the far ones, a few dozen pixels tall, show no more than an
+// outline: six sides and pointed ends (14 vertices, not 54).
+struct Detail {
+  const char* meshName;
+  int index;  // of the numbered meshes made in it
+  std::shared_ptr<Mesh> capsule, ball;
+};
+
+const Detail& fullDetail() {
+  static const Detail d{"PlayerBody", 0, Mesh::capsule(0.5f, 2.0f, 8), Mesh::sphere(0.5f, 10, 6)};
+  return d;
+}
+
+const Detail& farDetail() {
+  static const Detail d{"PlayerBodyFar", 1,
+                        lowLathe({{0.0f, -1.0f, {0.0f, -1.0f}},
+                                  {0.5f, -0.5f, {0.92f, -0.4f}},
+                                  {0.5f, 0.5f, {0.92f, 0.4f}},
+                                  {0.0f, 1.0f, {0.0f, 1.0f}}},
+                                 6),
+                        lowLathe({{0.0f, -0.5f, {0.0f, -1.0f}},
+                                  {0.433f, -0.25f, {0.866f, -0.5f}},
+                                  {0.433f, 0.25f, {0.866f, 0.5f}},
+                                  {0.0f, 0.5f, {0.0f, 1.0f}}},
+                                 6)};
+  return d;
+}
+
 // Boxes in the rig's space at rest, each moved by one bone, grouped by material slot. A numbered
 // body has a sixth slot for the print on its back, empty while it has no number.
-std::shared_ptr<Mesh> playerMesh(bool numbered, std::string_view number) {
+std::shared_ptr<Mesh> playerMesh(bool numbered, std::string_view number, const Detail& detail) {
   struct Part {
     Bone bone;
     int slot;
@@ -80,9 +153,8 @@ std::shared_ptr<Mesh> playerMesh(bool numbered, std::string_view number) {
                      kLeftHand * glm::vec3(-static_cast<float>(side), 1.0f, 1.0f),
                      {0.1f, 0.12f, 0.08f}});
   // Rounded limbs, torso and head: a capsule (a sphere for the head and hands) filling each part's
-  // box, boots stay boxes. Few segments: a dozen figures are on screen at once.
-  static const std::shared_ptr<Mesh> capsule = Mesh::capsule(0.5f, 2.0f, 8);
-  static const std::shared_ptr<Mesh> ball = Mesh::sphere(0.5f, 10, 6);
+  // box, boots stay boxes.
+  const Mesh &capsule = *detail.capsule, &ball = *detail.ball;
   MeshBuilder builder(numbered ? kNumberedSlotCount : kSlotCount);
   for (const Part& p : parts) {
     const bool boot = p.bone == Bone::FootL || p.bone == Bone::FootR;
@@ -93,12 +165,12 @@ std::shared_ptr<Mesh> playerMesh(bool numbered, std::string_view number) {
     const bool round = p.size.y < 0.14f || (p.bone == Bone::Head && p.slot == 1);
     const glm::mat4 at = glm::translate(glm::mat4(1.0f), p.centre);
     // The capsule is 2 tall and 1 across: halve the height to fill the box.
-    builder.add(p.slot, round ? *ball : *capsule,
+    builder.add(p.slot, round ? ball : capsule,
                 glm::scale(at, round ? p.size : glm::vec3(p.size.x, p.size.y * 0.5f, p.size.z)),
                 static_cast<int>(p.bone));
   }
   if (numbered) printShirtNumber(builder, kNumberSlot, static_cast<int>(Bone::Spine), number);
-  auto mesh = builder.build("PlayerBody");
+  auto mesh = builder.build(detail.meshName);
   for (int b = 0; b < kBoneCount; ++b)
     mesh->bindPoses.push_back(glm::translate(glm::mat4(1.0f), -restWorld(b)));
   return mesh;
@@ -119,19 +191,34 @@ glm::vec3 boneRestPosition(Bone bone) {
   return kBones[static_cast<int>(bone)].rest;
 }
 
-std::shared_ptr<Mesh> numberedBodyMesh(std::string_view number) {
-  // One mesh per printed number, shared by everyone who wears it: a match needs 2 to 15 and a plain back.
-  static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> made;
+namespace {
+
+// One mesh per printed number and detail, shared by everyone who wears it: a match needs 2 to 15
+// and a plain back.
+std::shared_ptr<Mesh> numberedMesh(std::string_view number, const Detail& detail) {
+  static std::map<std::string, std::shared_ptr<Mesh>, std::less<>> made[2];
+  auto& meshes = made[detail.index];
   char buffer[3];
   const std::string_view digits = printedDigits(number, buffer);
-  auto it = made.find(digits);
-  if (it == made.end()) it = made.emplace(std::string(digits), playerMesh(true, digits)).first;
+  auto it = meshes.find(digits);
+  if (it == meshes.end()) it = meshes.emplace(std::string(digits), playerMesh(true, digits, detail)).first;
   return it->second;
+}
+
+}  // namespace
+
+std::shared_ptr<Mesh> numberedBodyMesh(std::string_view number) {
+  return numberedMesh(number, fullDetail());
+}
+
+std::shared_ptr<Mesh> numberedFarBodyMesh(std::string_view number) {
+  return numberedMesh(number, farDetail());
 }
 
 HumanoidParts buildHumanoid(World& world, GameObject& rigParent, GameObject& bodyOwner,
                             const SlotColours& colours, bool transparent, bool numbered) {
-  static const std::shared_ptr<Mesh> plain = playerMesh(false, {});
+  static const std::shared_ptr<Mesh> plain = playerMesh(false, {}, fullDetail());
+  static const std::shared_ptr<Mesh> plainFar = playerMesh(false, {}, farDetail());
   const std::shared_ptr<Mesh> mesh = numbered ? numberedBodyMesh({}) : plain;
   HumanoidParts out;
   out.rig = &world.createObject("Rig", &rigParent);
@@ -144,9 +231,11 @@ HumanoidParts buildHumanoid(World& world, GameObject& rigParent, GameObject& bod
   }
   SkinnedMeshRenderer& body = bodyOwner.addComponent<SkinnedMeshRenderer>();
   body.mesh = mesh;
+  body.lodMesh = numbered ? numberedFarBodyMesh({}) : plainFar;
+  body.lodSize = kPlayerHeight;
+  body.lodPixels = kFarBodyPixels;
   body.bones.reserve(out.bones.size());
   for (GameObject* bone : out.bones) body.bones.emplace_back(bone);
-  body.reserveSkin();
   body.rootBone = out.bone(Bone::Hips);
   body.boundsPadding = 0.3f;
   static const char* const kSlotNames[kNumberedSlotCount] = {"Shirt", "Skin",      "Shorts",
@@ -159,6 +248,7 @@ HumanoidParts buildHumanoid(World& world, GameObject& rigParent, GameObject& bod
     materials.push_back(std::move(m));
   }
   body.setMaterials(std::move(materials));
+  body.reserveSkin();
   out.body = &body;
   return out;
 }

@@ -59,9 +59,14 @@ struct HumanoidParts {
   GameObject* bone(Bone b) const { return bones[static_cast<size_t>(b)]; }
 };
 
+/// Below this height on screen, in pixels, a body draws its far mesh: the same rig and slots with
+/// coarser limbs, lit per vertex. In the match at 720 pixels high that is past about 23 m.
+inline constexpr float kFarBodyPixels = 80.0f;
+
 /// A player: a rig object "Rig" under `rigParent` holding the bones, and a skinned body with five
-/// material slots on `bodyOwner` (its own object or another). Transparent materials let the body
-/// fade out. A numbered body has the sixth slot (white) and starts with a plain back.
+/// material slots on `bodyOwner` (its own object or another), with its far mesh. Transparent
+/// materials let the body fade out. A numbered body has the sixth slot (white) and starts with a
+/// plain back.
 HumanoidParts buildHumanoid(World& world, GameObject& rigParent, GameObject& bodyOwner,
                             const SlotColours& colours, bool transparent = false, bool numbered = false);
 
@@ -70,5 +75,7 @@ Text& addNumberLabel(World& world, const HumanoidParts& body);
 
 /// The numbered body with `number` printed on its back (its first two digits; none: a plain back).
 std::shared_ptr<Mesh> numberedBodyMesh(std::string_view number);
+/// Its far mesh.
+std::shared_ptr<Mesh> numberedFarBodyMesh(std::string_view number);
 
 }  // namespace sh::content

@@ -45,6 +45,8 @@ struct Stand {
   glm::vec3 frontLeft, along, back;
   float length;
   int side;
+  /// The crowd's renderers along it: the side stands run past the camera, which sees only part.
+  int crowdSections;
 };
 
 // Every stand's terraces, roofs and boards go into three meshes: three draws for the lot.
@@ -91,6 +93,7 @@ void buildStand(const Stand& s, std::vector<SeatBlock>& seats, StandMeshes& out)
   block.seatWidth = 1.0f;
   block.seats = static_cast<int>(s.length);
   block.side = s.side;
+  block.sections = s.crowdSections;
   seats.push_back(block);
 }
 
@@ -169,10 +172,10 @@ const StadiumGeometry& stadiumGeometry() {
     out.pitch->markChanged();
     const glm::vec3 x{1, 0, 0}, z{0, 0, 1};
     const Stand stands[] = {
-        {"StandBehindGoal", {44.0f, 0.0f, 97.0f}, -x, {}, 88.0f, 1},
-        {"StandFarEnd", {-44.0f, 0.0f, -17.0f}, x, {}, 88.0f, 0},
-        {"StandLeft", {-43.0f, 0.0f, 93.0f}, -z, {}, 108.0f, 0},
-        {"StandRight", {43.0f, 0.0f, -15.0f}, z, {}, 108.0f, 1},
+        {"StandBehindGoal", {44.0f, 0.0f, 97.0f}, -x, {}, 88.0f, 1, 1},
+        {"StandFarEnd", {-44.0f, 0.0f, -17.0f}, x, {}, 88.0f, 0, 1},
+        {"StandLeft", {-43.0f, 0.0f, 93.0f}, -z, {}, 108.0f, 0, 3},
+        {"StandRight", {43.0f, 0.0f, -15.0f}, z, {}, 108.0f, 1, 3},
     };
     StandMeshes meshes;
     for (const Stand& s : stands) {

@@ -34,6 +34,7 @@ void printNumber(GameObject& player, Text* label, SkinnedMeshRenderer& body) {
   print.label = label;
   print.body = &body;
   print.numberedBody = numberedBodyMesh;
+  print.numberedFarBody = numberedFarBodyMesh;
   print.numberSlot = kNumberSlot;
 }
 

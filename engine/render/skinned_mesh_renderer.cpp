@@ -1,5 +1,9 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
+#include <glm/geometric.hpp>
+
+#include "engine/render/camera.h"
+
 namespace sh {
 
 const Transform& SkinnedMeshRenderer::anchor() const {
@@ -37,14 +41,50 @@ Bounds SkinnedMeshRenderer::bounds() const {
   return mesh->bounds.transformed(anchor().localToWorldMatrix());
 }
 
-bool SkinnedMeshRenderer::prepare(const Camera&, RenderItem& out) {
+void SkinnedMeshRenderer::reserveSkin() {
+  skin_.reserve(bones.size());
+  if (lodMesh) copyLodMaterials();
+}
+
+bool SkinnedMeshRenderer::smallOnScreen(const Camera& camera) const {
+  if (!lodMesh || lodSize <= 0.0f || lodPixels <= 0.0f) return false;
+  const Transform& root = anchor();
+  const float distance = glm::length(root.position() - camera.transform().position());
+  // Projected at the root bone's distance: the projection's y scale is the cotangent of half the
+  // vertical field of view, which maps to half the view's pixel height.
+  const float size = lodSize * root.lossyScale().y;
+  return size * camera.projectionMatrix()[1][1] * camera.pixelHeight() < lodPixels * 2.0f * distance;
+}
+
+// The twins are copies taken every frame the cheaper mesh is drawn, so tints, fades and swapped
+// materials reach them; a copy into a twin of the same shape allocates nothing.
+void SkinnedMeshRenderer::copyLodMaterials() {
+  const auto& slots = sharedMaterials();
+  lodMaterials_.resize(slots.size());
+  for (size_t i = 0; i < slots.size(); ++i) {
+    if (!slots[i]) continue;
+    lodMaterials_[i] = *slots[i];
+    lodMaterials_[i].setFloat(Material::kVertexLit, 1.0f);
+  }
+}
+
+const Material* SkinnedMeshRenderer::drawMaterial(int slot) const {
+  const Material* own = Renderer::drawMaterial(slot);
+  if (!lodDrawn_ || !own) return own;
+  return &lodMaterials_[static_cast<size_t>(slot)];
+}
+
+bool SkinnedMeshRenderer::prepare(const Camera& camera, RenderItem& out) {
   if (!mesh) return false;
-  out.mesh = mesh.get();
+  lodDrawn_ = smallOnScreen(camera);
+  if (lodDrawn_) copyLodMaterials();
+  out.mesh = lodDrawn_ ? lodMesh.get() : mesh.get();
   if (bones.empty() && !bonePoses.empty()) {
     const glm::mat4 world = transform().localToWorldMatrix();
     skin_.resize(bonePoses.size());
     for (size_t i = 0; i < bonePoses.size(); ++i)
-      skin_[i] = world * bonePoses[i] * (i < mesh->bindPoses.size() ? mesh->bindPoses[i] : glm::mat4(1.0f));
+      skin_[i] =
+          world * bonePoses[i] * (i < out.mesh->bindPoses.size() ? out.mesh->bindPoses[i] : glm::mat4(1.0f));
     out.model = glm::mat4(1.0f);
     out.skin = skin_;
     return true;
@@ -59,7 +99,7 @@ bool SkinnedMeshRenderer::prepare(const Camera&, RenderItem& out) {
   skin_.resize(bones.size());
   for (size_t i = 0; i < bones.size(); ++i) {
     GameObject* bone = bones[i].get();
-    const glm::mat4 bind = i < mesh->bindPoses.size() ? mesh->bindPoses[i] : glm::mat4(1.0f);
+    const glm::mat4 bind = i < out.mesh->bindPoses.size() ? out.mesh->bindPoses[i] : glm::mat4(1.0f);
     skin_[i] = (bone ? bone->transform().localToWorldMatrix() : fallback) * bind;
   }
   out.model = glm::mat4(1.0f);

@@ -21,17 +21,33 @@ class SkinnedMeshRenderer : public Renderer {
   Ref<GameObject> rootBone;
   /// Bones are points; the bounds around them grow by this much on each side to hold the flesh.
   float boundsPadding = 0.25f;
+  /// A cheaper mesh on the same bones and slots, drawn lit per vertex while the renderer is small
+  /// on screen: while `lodSize` (world units at the root bone's scale, a figure's height) spans
+  /// fewer than `lodPixels` of the view's height at the root bone's distance. None: always `mesh`.
+  std::shared_ptr<Mesh> lodMesh;
+  float lodSize = 0.0f;
+  float lodPixels = 0.0f;
 
   /// Around the live bones (and the root bone) when there are any, else the mesh's own box.
   Bounds bounds() const override;
   bool prepare(const Camera& camera, RenderItem& out) override;
-  /// Sizes the per-draw skin for the bones set so far, so that a renderer first drawn on a settled
-  /// screen (one switched on late) allocates nothing there.
-  void reserveSkin() { skin_.reserve(bones.size()); }
+  /// The slot's material, or its per-vertex lit twin while the cheaper mesh is drawn.
+  const Material* drawMaterial(int slot) const override;
+  /// Whether the last prepare chose `lodMesh`.
+  bool drawingLod() const { return lodDrawn_; }
+  /// Whether `camera` would see the renderer small enough for `lodMesh`.
+  bool smallOnScreen(const Camera& camera) const;
+  /// Sizes the per-draw skin for the bones set so far and the twins of the materials set so far,
+  /// so that a renderer first drawn on a settled screen (one switched on late, or one that first
+  /// moves far off) allocates nothing there.
+  void reserveSkin();
 
  private:
   const Transform& anchor() const;
+  void copyLodMaterials();
   std::vector<glm::mat4> skin_;
+  std::vector<Material> lodMaterials_;
+  bool lodDrawn_ = false;
 };
 
 }  // namespace sh

@@ -24,8 +24,8 @@ glm::vec4 mainKitColour(const TeamTable& teams, int index) {
 }  // namespace
 
 void CrowdMotion::start() {
-  if (auto* r = getComponent<SkinnedMeshRenderer>()) {
-    rest_.reserve(r->bonePoses.size());
+  for (SkinnedMeshRenderer* r : gameObject().getComponentsInChildren<SkinnedMeshRenderer>(true)) {
+    sections_.push_back({Ref<SkinnedMeshRenderer>(r), rest_.size()});
     for (const glm::mat4& pose : r->bonePoses) rest_.push_back(glm::vec3(pose[3]));
   }
   colourBySides();
@@ -34,13 +34,13 @@ void CrowdMotion::start() {
 void CrowdMotion::colourBySides() {
   // Looked up, not made: the crowd must not create the game's persistent state.
   const auto* persistent = world().findObjectOfType<PauseManagerPersistent>();
-  auto* r = getComponent<SkinnedMeshRenderer>();
-  if (!persistent || !r || !r->mesh || !recolour) return;
+  if (!persistent || !recolour) return;
   const glm::vec4 home = mainKitColour(persistent->teamsArr, persistent->myTeamIndex);
   const glm::vec4 away = mainKitColour(persistent->teamsArr, persistent->opponentTeamIndex);
   if (home.a <= 0.0f || away.a <= 0.0f) return;  // no teams chosen yet: the stock colours stay
-  // The mesh is the crowd's own; recoloured once per scene.
-  recolour(*r->mesh, home, away);
+  // The meshes are the crowd's own; recoloured once per scene.
+  for (const Section& section : sections_)
+    if (SkinnedMeshRenderer* r = section.renderer.get(); r && r->mesh) recolour(*r->mesh, home, away);
 }
 
 void CrowdMotion::update() {
@@ -51,14 +51,18 @@ void CrowdMotion::update() {
     cheerLeft_ = cheerSeconds;
   }
   cheerLeft_ = std::max(cheerLeft_ - dt, 0.0f);
-  auto* r = getComponent<SkinnedMeshRenderer>();
-  if (!r) return;
-  for (size_t i = 0; i < r->bonePoses.size() && i < rest_.size(); ++i) {
-    const float phase = static_cast<float>(i) * 1.7f;
-    glm::vec3 at = rest_[i];
-    at.y += 0.04f * std::sin(clock_ * 1.3f + phase);
-    if (cheerLeft_ > 0.0f) at.y += 0.35f * std::abs(std::sin(clock_ * 7.0f + phase));
-    r->bonePoses[i][3] = glm::vec4(at, 1.0f);
+  for (const Section& section : sections_) {
+    SkinnedMeshRenderer* r = section.renderer.get();
+    if (!r) continue;
+    size_t group = section.firstGroup;
+    for (glm::mat4& pose : r->bonePoses) {
+      if (group >= rest_.size()) break;
+      const float phase = static_cast<float>(group) * 1.7f;
+      glm::vec3 at = rest_[group++];
+      at.y += 0.04f * std::sin(clock_ * 1.3f + phase);
+      if (cheerLeft_ > 0.0f) at.y += 0.35f * std::abs(std::sin(clock_ * 7.0f + phase));
+      pose[3] = glm::vec4(at, 1.0f);
+    }
   }
 }
 

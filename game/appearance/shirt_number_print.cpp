@@ -22,6 +22,7 @@ void ShirtNumberPrint::start() {
   if (!label || !renderer || !numberedBody) return;
   printed_ = label->text;
   renderer->mesh = numberedBody(printed_);
+  if (renderer->lodMesh && numberedFarBody) renderer->lodMesh = numberedFarBody(printed_);
   const auto& slots = renderer->materials();
   const size_t shirt = static_cast<size_t>(shirtSlot), number = static_cast<size_t>(numberSlot);
   if (shirt < slots.size() && number < slots.size() && slots[shirt] && slots[number]) {

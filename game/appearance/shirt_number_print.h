@@ -22,6 +22,8 @@ class ShirtNumberPrint : public Component {
   Ref<SkinnedMeshRenderer> body;
   /// The body mesh with a given number on its back.
   std::function<std::shared_ptr<Mesh>(std::string_view)> numberedBody;
+  /// Its far mesh, for a body that has one.
+  std::function<std::shared_ptr<Mesh>(std::string_view)> numberedFarBody;
   int shirtSlot = 0;
   int numberSlot = 5;
 

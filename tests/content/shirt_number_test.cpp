@@ -42,23 +42,43 @@ TEST(ShirtNumberTest, ReadsLeftToRightFromBehindOnTheBackOfTheShirt) {
     const char* number;
     int left, right;
   } const cases[] = {{"12", 8, 11}, {"21", 11, 8}, {"15", 8, 11}, {"123", 8, 11}, {"", 0, 0}, {"ab", 0, 0}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.number);
-    const std::shared_ptr<Mesh> body = numberedBodyMesh(c.number);
-    ASSERT_EQ(body->subMeshCount(), kNumberedSlotCount);
-    const Print p = printOf(*body);
-    EXPECT_EQ(p.cellsLeft, c.left);
-    EXPECT_EQ(p.cellsRight, c.right);
-    EXPECT_TRUE(p.onTheBack);
-    EXPECT_TRUE(p.facingOut);
-    EXPECT_TRUE(p.onTheSpine);
-  }
+  for (const Case& c : cases)
+    for (const auto& [detail, made] :
+         {std::pair{"full", &numberedBodyMesh}, std::pair{"far", &numberedFarBodyMesh}}) {
+      SCOPED_TRACE(testing::Message() << c.number << ", " << detail);
+      const std::shared_ptr<Mesh> body = made(c.number);
+      ASSERT_EQ(body->subMeshCount(), kNumberedSlotCount);
+      const Print p = printOf(*body);
+      EXPECT_EQ(p.cellsLeft, c.left);
+      EXPECT_EQ(p.cellsRight, c.right);
+      EXPECT_TRUE(p.onTheBack);
+      EXPECT_TRUE(p.facingOut);
+      EXPECT_TRUE(p.onTheSpine);
+    }
+}
+
+// The far body stands in for the full one: the same bones, slots and size, a fraction of the
+// vertices (which is all a software rasterizer's vertex stage is paid for).
+TEST(ShirtNumberTest, TheFarBodyIsACheaperMeshOnTheSameRigAndSlots) {
+  const std::shared_ptr<Mesh> full = numberedBodyMesh("10"), far = numberedFarBodyMesh("10");
+  ASSERT_NE(full, far);
+  EXPECT_EQ(far->subMeshCount(), full->subMeshCount());
+  EXPECT_EQ(far->bindPoses, full->bindPoses);
+  EXPECT_LT(far->vertices.size() * 2, full->vertices.size());
+  ASSERT_EQ(far->boneWeights.size(), far->vertices.size());
+  for (const BoneWeight& w : far->boneWeights) ASSERT_LT(w.index[0], kBoneCount);
+  for (int slot = 0; slot < far->subMeshCount(); ++slot)
+    EXPECT_GT(far->subMesh(slot).indexCount, 0) << "slot " << slot;
+  EXPECT_NEAR(far->bounds.extents.y, full->bounds.extents.y, 0.02f);
+  EXPECT_NEAR(far->bounds.center.y, full->bounds.center.y, 0.02f);
 }
 
 TEST(ShirtNumberTest, EqualPrintsShareOneMesh) {
   EXPECT_EQ(numberedBodyMesh("7"), numberedBodyMesh(" 7"));
   EXPECT_EQ(numberedBodyMesh("12"), numberedBodyMesh("123"));
   EXPECT_NE(numberedBodyMesh("12"), numberedBodyMesh("21"));
+  EXPECT_EQ(numberedFarBodyMesh("7"), numberedFarBodyMesh(" 7"));
+  EXPECT_NE(numberedFarBodyMesh("7"), numberedBodyMesh("7"));
 }
 
 }  // namespace

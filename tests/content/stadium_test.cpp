@@ -2,39 +2,108 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "content/crowd.h"
 #include "engine/render/backends/gl_render_backend.h"
+#include "engine/render/camera.h"
+#include "engine/render/frustum.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "tests/support/world_fixture.h"
 
 namespace sh::content {
 namespace {
 
-class StadiumTest : public test::WorldTest {};
+class StadiumTest : public test::WorldTest {
+ protected:
+  std::vector<SkinnedMeshRenderer*> sections(GameObject& root) {
+    Transform* crowd = root.transform().find("CrowdStands");
+    if (!crowd) return {};
+    return crowd->gameObject().getComponentsInChildren<SkinnedMeshRenderer>();
+  }
+};
 
-// One skinned draw for the whole crowd only works while the GPU can take all its bones.
-TEST_F(StadiumTest, CrowdIsOneSkinnedMeshWithinTheGpuBoneLimitAndLeavesTheDiceAlone) {
+// Each section is one skinned draw, which only works while the GPU can take all its bones; its box
+// must hold every fan it draws, or the frustum would cull fans in view.
+TEST_F(StadiumTest, CrowdSectionsHoldTheirFansWithinTheGpuBoneLimitAndLeaveTheDiceAlone) {
   const auto before = world.random().range(0, 1 << 30);
   world.random().seed(1234);
   GameObject& root = buildStadium(world, "Stadium");
   EXPECT_EQ(world.random().range(0, 1 << 30), before) << "building the stadium drew random numbers";
 
-  Transform* crowd = root.transform().find("CrowdStands");
-  ASSERT_NE(crowd, nullptr);
-  auto* r = crowd->gameObject().getComponent<SkinnedMeshRenderer>();
-  ASSERT_NE(r, nullptr);
-  ASSERT_NE(r->mesh, nullptr);
-  EXPECT_TRUE(r->bones.empty()) << "the crowd's groups are poses, not objects";
-  EXPECT_TRUE(crowd->children().empty());
-  EXPECT_GT(r->bonePoses.size(), 8u);
-  EXPECT_LE(r->bonePoses.size(), static_cast<size_t>(GlRenderBackend::kMaxBones));
-  EXPECT_EQ(r->mesh->bindPoses.size(), r->bonePoses.size());
-  EXPECT_EQ(r->mesh->colors.size(), r->mesh->vertices.size());
-  ASSERT_EQ(r->mesh->boneWeights.size(), r->mesh->vertices.size());
-  for (const BoneWeight& w : r->mesh->boneWeights)
-    ASSERT_LT(w.index[0], static_cast<int>(r->bonePoses.size()));
-  // At rest every group's pose undoes its bind pose: the figures stand where they were made.
-  for (size_t i = 0; i < r->bonePoses.size(); ++i)
-    EXPECT_EQ(r->bonePoses[i] * r->mesh->bindPoses[i], glm::mat4(1.0f)) << "group " << i;
+  const std::vector<SkinnedMeshRenderer*> parts = sections(root);
+  ASSERT_EQ(parts.size(), 8u) << "one per end stand, three along each side stand";
+  size_t groups = 0, fans = 0;
+  for (size_t s = 0; s < parts.size(); ++s) {
+    SCOPED_TRACE(testing::Message() << "section " << s);
+    const SkinnedMeshRenderer& r = *parts[s];
+    ASSERT_NE(r.mesh, nullptr);
+    EXPECT_TRUE(r.bones.empty()) << "the crowd's groups are poses, not objects";
+    EXPECT_FALSE(r.castShadows);
+    ASSERT_FALSE(r.bonePoses.empty());
+    EXPECT_LE(r.bonePoses.size(), static_cast<size_t>(GlRenderBackend::kMaxBones));
+    EXPECT_EQ(r.mesh->bindPoses.size(), r.bonePoses.size());
+    EXPECT_EQ(r.mesh->colors.size(), r.mesh->vertices.size());
+    ASSERT_EQ(r.mesh->boneWeights.size(), r.mesh->vertices.size());
+    // At rest every group's pose undoes its bind pose: the figures stand where they were made.
+    for (size_t i = 0; i < r.bonePoses.size(); ++i)
+      EXPECT_EQ(r.bonePoses[i] * r.mesh->bindPoses[i], glm::mat4(1.0f)) << "group " << i;
+    const Bounds box = r.bounds();
+    for (size_t v = 0; v < r.mesh->vertices.size(); ++v) {
+      ASSERT_LT(r.mesh->boneWeights[v].index[0], static_cast<int>(r.bonePoses.size()));
+      const glm::vec3 p = r.mesh->vertices[v];
+      for (const glm::vec3& at : {p, p + glm::vec3(0.0f, 0.4f, 0.0f)})  // at rest and jumping
+        ASSERT_TRUE(box.contains(at)) << "vertex " << v << " is outside its section's box";
+    }
+    groups += r.bonePoses.size();
+    fans += r.mesh->vertices.size() / 8;
+  }
+  EXPECT_EQ(groups, 2u * 8u + 2u * 9u) << "a group of twelve seats, the last one shorter";
+  EXPECT_GT(fans, 3000u);
+}
+
+// From the match camera only the far end and the far thirds of the side stands are in view.
+TEST_F(StadiumTest, TheMatchViewCullsTheSectionsBehindTheCamera) {
+  loop.setScreen(1280, 720);
+  GameObject& root = buildStadium(world, "Stadium");
+  GameObject& eye = world.createObject("Eye");
+  eye.transform().setPosition({0.0f, 2.6f, 65.0f});
+  eye.transform().lookAt({0.0f, 0.8f, 40.0f});
+  Camera& camera = eye.addComponent<Camera>();
+  camera.fieldOfView = 40.0f;
+  const Frustum frustum = Frustum::fromMatrix(camera.projectionMatrix() * camera.viewMatrix());
+  std::vector<bool> seen;
+  for (SkinnedMeshRenderer* r : sections(root)) seen.push_back(frustum.intersects(r->bounds()));
+  // Behind the goal, the far end, then each side stand from its front-left end on (the left one
+  // from behind the goal, the right one from the far end).
+  EXPECT_EQ(seen, (std::vector<bool>{false, true, false, false, true, true, false, false}));
+}
+
+// Colours are painted section by section: every section takes the new teams, and a section's fans
+// wear only their own side's shirts (or a neutral one).
+TEST_F(StadiumTest, EverySectionWearsTheTeamsItIsPaintedIn) {
+  GameObject& root = buildStadium(world, "Stadium");
+  const std::vector<SkinnedMeshRenderer*> parts = sections(root);
+  ASSERT_FALSE(parts.empty());
+  const glm::vec4 home{1.0f, 0.0f, 0.0f, 1.0f}, away{0.0f, 0.0f, 1.0f, 1.0f};
+  for (const auto& [h, a] : {std::pair{home, away}, std::pair{away, home}}) {
+    SCOPED_TRACE(h == home ? "first teams" : "swapped");
+    for (SkinnedMeshRenderer* r : parts) colourCrowd(*r->mesh, h, a);
+    std::set<int> sidesSeen;
+    for (size_t s = 0; s < parts.size(); ++s) {
+      const Mesh& mesh = *parts[s]->mesh;
+      int homeShirts = 0, awayShirts = 0;
+      for (size_t v = 0; v < mesh.colors.size(); v += 8) {
+        const glm::vec4 shirt = mesh.colors[v];
+        if (shirt.r > 0.0f && shirt.g == 0.0f && shirt.b == 0.0f) ++(h == home ? homeShirts : awayShirts);
+        if (shirt.b > 0.0f && shirt.r == 0.0f && shirt.g == 0.0f) ++(h == home ? awayShirts : homeShirts);
+      }
+      EXPECT_TRUE(homeShirts == 0 || awayShirts == 0) << "section " << s << " mixes the sides";
+      EXPECT_GT(homeShirts + awayShirts, 0) << "section " << s << " took neither team";
+      sidesSeen.insert(homeShirts > 0 ? 0 : 1);
+    }
+    EXPECT_EQ(sidesSeen.size(), 2u);
+  }
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ TEST_F(PlayersLookTest, ShirtsShowTheLabelsNumbers) {
     EXPECT_FALSE(number.empty());
     auto* body = colours->playerBase->getComponent<SkinnedMeshRenderer>();
     EXPECT_EQ(body->mesh, content::numberedBodyMesh(number));
+    EXPECT_EQ(body->lodMesh, content::numberedFarBodyMesh(number));
     const auto& slots = body->materials();
     EXPECT_GT(std::abs(luma(slots[content::kNumberSlot]->color()) - luma(slots[0]->color())), 0.3f);
   }
@@ -50,6 +51,7 @@ TEST_F(PlayersLookTest, ShirtsShowTheLabelsNumbers) {
       std::to_string(manager().oppTeamShooters[static_cast<size_t>(manager().shotNum)]);
   EXPECT_EQ(print.printed(), expected);
   EXPECT_EQ(shooter.getComponent<SkinnedMeshRenderer>()->mesh, content::numberedBodyMesh(expected));
+  EXPECT_EQ(shooter.getComponent<SkinnedMeshRenderer>()->lodMesh, content::numberedFarBodyMesh(expected));
 }
 
 // The reach turns the keeper's bones for drawing: none of them may carry a collider.

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
 #include "tests/support/world_fixture.h"
@@ -89,6 +90,50 @@ TEST_F(RenderSystemTest, OneDrawPerMaterialSlotAndTransparentLastFarFirst) {
   EXPECT_EQ(d[2].renderer->gameObject().name, "solid");
   EXPECT_EQ(d[3].renderer->gameObject().name, "far glass");
   EXPECT_EQ(d[4].renderer->gameObject().name, "near glass");
+}
+
+// A figure 2 m tall, 80 pixels the switch: at 720 pixels high and a 60 degree view that is 15.6 m
+// away, twice that for one scaled up twice, half for one scaled down.
+TEST_F(RenderSystemTest, AFigureSmallOnScreenDrawsItsCheaperMeshLitPerVertexInItsOwnColours) {
+  loop.setScreen(1280, 720);
+  auto twoParts = [] {
+    auto m = Mesh::box();
+    m->subMeshes = {{0, 18}, {18, 18}};
+    return m;
+  };
+  const std::shared_ptr<Mesh> full = twoParts(), far = twoParts();
+  struct Case {
+    float distance, scale;
+    bool far;
+  } cases[] = {{10.0f, 1.0f, false}, {15.0f, 1.0f, false}, {16.5f, 1.0f, true}, {60.0f, 1.0f, true},
+               {20.0f, 2.0f, false}, {33.0f, 2.0f, true},  {8.0f, 0.5f, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.distance << " m at scale " << c.scale);
+    GameObject& figure = world.createObject("figure");
+    figure.transform().setPosition({0.0f, 1.0f, -10.0f + c.distance});
+    figure.transform().localScale = glm::vec3(c.scale);
+    SkinnedMeshRenderer& body = figure.addComponent<SkinnedMeshRenderer>();
+    body.mesh = full;
+    body.lodMesh = far;
+    body.lodSize = 2.0f;
+    body.lodPixels = 80.0f;
+    body.setMaterials({opaque, std::make_shared<Material>("skin")});
+    body.reserveSkin();
+    body.materials()[1]->setColor({0.8f, 0.6f, 0.5f, 1.0f});  // tinted after the twins were made
+    loop.runFrames(1);
+    const auto& d = backend.recorded();
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(body.drawingLod(), c.far);
+    for (int slot = 0; slot < 2; ++slot) {
+      EXPECT_EQ(d[slot].mesh, c.far ? far.get() : full.get());
+      EXPECT_EQ(d[slot].subMesh, slot);
+      EXPECT_EQ(d[slot].material->getFloat(Material::kVertexLit), c.far ? 1.0f : 0.0f);
+      EXPECT_EQ(d[slot].material->color(), body.sharedMaterials()[slot]->color());
+      EXPECT_EQ(d[slot].material->name, body.sharedMaterials()[slot]->name);
+    }
+    world.destroy(figure);
+    loop.runFrames(1);
+  }
 }
 
 TEST_F(RenderSystemTest, CamerasDrawInDepthOrderWithTheirLayers) {
