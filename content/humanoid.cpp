@@ -92,22 +92,24 @@ std::shared_ptr<Mesh> lowLathe(std::initializer_list<Ring> rings, int sides) {
   return m;
 }
 
-// The shapes the body is rounded with: a capsule 1 across and 2 tall, a ball 1 across. A dozen
-// figures are on screen at once, and the far ones, a few dozen pixels tall, show no more than an
-// outline: six sides and pointed ends (14 vertices, not 54).
+// The shapes the body is rounded with: capsules 1 across and 2 tall for the trunk and the limbs, a
+// ball 1 across. A dozen figures are on screen at once, and the far ones, a few dozen pixels tall,
+// show no more than an outline: limbs, head and hands of six sides with pointed ends (14 vertices,
+// not 54 or 77). The trunk keeps its shape, which pointed ends would turn into a diamond.
 struct Detail {
   const char* meshName;
   int index;  // of the numbered meshes made in it
-  std::shared_ptr<Mesh> capsule, ball;
+  std::shared_ptr<Mesh> trunk, limb, ball;
 };
 
 const Detail& fullDetail() {
-  static const Detail d{"PlayerBody", 0, Mesh::capsule(0.5f, 2.0f, 8), Mesh::sphere(0.5f, 10, 6)};
+  static const std::shared_ptr<Mesh> capsule = Mesh::capsule(0.5f, 2.0f, 8);
+  static const Detail d{"PlayerBody", 0, capsule, capsule, Mesh::sphere(0.5f, 10, 6)};
   return d;
 }
 
 const Detail& farDetail() {
-  static const Detail d{"PlayerBodyFar", 1,
+  static const Detail d{"PlayerBodyFar", 1, fullDetail().trunk,
                         lowLathe({{0.0f, -1.0f, {0.0f, -1.0f}},
                                   {0.5f, -0.5f, {0.92f, -0.4f}},
                                   {0.5f, 0.5f, {0.92f, 0.4f}},
@@ -154,7 +156,7 @@ std::shared_ptr<Mesh> playerMesh(bool numbered, std::string_view number, const D
                      {0.1f, 0.12f, 0.08f}});
   // Rounded limbs, torso and head: a capsule (a sphere for the head and hands) filling each part's
   // box, boots stay boxes.
-  const Mesh &capsule = *detail.capsule, &ball = *detail.ball;
+  const Mesh& ball = *detail.ball;
   MeshBuilder builder(numbered ? kNumberedSlotCount : kSlotCount);
   for (const Part& p : parts) {
     const bool boot = p.bone == Bone::FootL || p.bone == Bone::FootR;
@@ -165,7 +167,8 @@ std::shared_ptr<Mesh> playerMesh(bool numbered, std::string_view number, const D
     const bool round = p.size.y < 0.14f || (p.bone == Bone::Head && p.slot == 1);
     const glm::mat4 at = glm::translate(glm::mat4(1.0f), p.centre);
     // The capsule is 2 tall and 1 across: halve the height to fill the box.
-    builder.add(p.slot, round ? ball : capsule,
+    const bool trunk = p.bone == Bone::Hips || p.bone == Bone::Spine;
+    builder.add(p.slot, round ? ball : (trunk ? *detail.trunk : *detail.limb),
                 glm::scale(at, round ? p.size : glm::vec3(p.size.x, p.size.y * 0.5f, p.size.z)),
                 static_cast<int>(p.bone));
   }
