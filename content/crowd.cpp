@@ -123,11 +123,11 @@ CrowdShape shapeOf(const std::vector<SeatBlock>& blocks) {
   uint32_t seatBase = 0;
   int figures = 0;
   for (const SeatBlock& b : blocks) {
-    std::vector<int> figureOfSeat(static_cast<size_t>(std::max(b.rows * b.seats, 0)));
+    std::vector<int> figureOfSeat(static_cast<size_t>(std::max(b.rows, 0) * std::max(b.seats, 0)));
     for (size_t i = 0; i < figureOfSeat.size(); ++i)
       figureOfSeat[i] = emptySeat(seatBase + static_cast<uint32_t>(i) + 1) ? -1 : figures++;
-    const int groups = (b.seats + kSeatsPerGroup - 1) / kSeatsPerGroup;
-    const int sections = std::clamp(b.sections, 1, std::max(groups, 1));
+    const int groups = (std::max(b.seats, 0) + kSeatsPerGroup - 1) / kSeatsPerGroup;
+    const int sections = b.rows > 0 && groups > 0 ? std::clamp(b.sections, 1, groups) : 0;
     for (int k = 0; k < sections; ++k) {
       const int first = groups * k / sections, last = groups * (k + 1) / sections;
       out.sections.push_back(sectionOf(b, first, last, seatBase, figureOfSeat));
