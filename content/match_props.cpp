@@ -110,6 +110,7 @@ void buildPitchMarkings(World& world, GameObject& parent) {
   // The same paint every match: made once, shared by every load.
   static const std::shared_ptr<Mesh> mesh = pitchMarkingsMesh();
   auto paint = colourMaterial("Lines", 0.93f, 0.96f, 0.93f);
+  paint->setFloat(Material::kVertexLit, 1.0f);  // flat paint: its light is the same at every corner
   prop(world, "Lines", &parent, mesh, paint).getComponent<MeshRenderer>()->castShadows = false;
 }
 

@@ -129,7 +129,10 @@ void buildNetCords(const GoalParts& g, GameObject* ball) {
     // Vertices every 20 cm or so: enough for a round bulge, few enough to move each frame.
     net.addSide(side, static_cast<int>(p.width / 0.2f), static_cast<int>(p.height / 0.2f));
   }
-  cords.addComponent<MeshRenderer>(net.makeMesh(), netMaterial).castShadows = false;
+  MeshRenderer& drawn = cords.addComponent<MeshRenderer>(net.makeMesh(), netMaterial);
+  drawn.castShadows = false;
+  // A shadow on thin cords hardly shows, and the map's tap on the whole panel costs more than the net.
+  drawn.receiveShadows = false;
 }
 
 // Advertising boards round the penalty area: they send a loose ball back slowly ("Wall"). The one
@@ -179,6 +182,7 @@ void buildCameras(World& world, Scene& s) {
   s.mainCamera->minHorizontalFieldOfView = kCameraMinHorizontalFieldOfView;
   s.mainCamera->cullingMask = ~(1u << kAimLayer);
   s.mainCamera->backgroundColor = {0.72f, 0.82f, 0.93f, 1.0f};  // the sky at the horizon, for the fog
+  s.mainCamera->clearFlags = CameraClear::Backdrop;             // the sky dome covers the view
 
   // The aim camera shares the match camera's view, so a point on screen means the same to both; it
   // draws the aim marks over the players.

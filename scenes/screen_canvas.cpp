@@ -42,6 +42,7 @@ void makeMenuCamera(World& world) {
   Camera& camera = cam.addComponent<Camera>();
   camera.fieldOfView = 55.0f;
   camera.backgroundColor = {0.72f, 0.82f, 0.93f, 1.0f};  // the sky at the horizon, for the fog
+  camera.clearFlags = CameraClear::Backdrop;             // the stadium's sky dome covers the view
   GameObject& sun = world.createObject("Sun");
   sun.transform().lookAt({0.4f, -1.0f, 0.6f});
   sun.addComponent<Light>().intensity = 1.1f;

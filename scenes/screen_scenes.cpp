@@ -154,6 +154,7 @@ void buildReplayViewer(World& world, GameObject& resultCanvas) {
   camera.cullingMask = ~(1u << action::kAimLayer);
   camera.depth = 5.0f;
   camera.backgroundColor = {0.72f, 0.82f, 0.93f, 1.0f};  // the match's horizon, for its fog
+  camera.clearFlags = CameraClear::Backdrop;             // the backdrop's sky dome covers the view
   viewer.replayCamera = camera;
   if (GameObject* menuCamera = world.find("MenuCamera"))
     viewer.sceneCamera = menuCamera->getComponent<Camera>();

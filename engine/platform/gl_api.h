@@ -17,6 +17,16 @@ inline bool glIsDesktop() {
 #endif
 }
 
+// glInvalidateFramebuffer: GL ES and WebGL 2 from 3.0, desktop GL from 4.3 or with the extension.
+inline bool glHasInvalidate() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
+  if (!epoxy_is_desktop_gl()) return epoxy_gl_version() >= 30;
+  return epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_invalidate_subdata");
+#endif
+}
+
 // glGetError makes WebGL wait for the GPU process, so a release page asks in its first frames (where a
 // broken shader or texture shows) and then every ten seconds or so; the desktop and debug builds ask
 // every frame. Errors stay flagged until asked for, so a later one is still reported, only later.

@@ -11,7 +11,9 @@
 
 namespace sh {
 
-enum class CameraClear { SolidColor, DepthOnly, Nothing };
+/// Backdrop: the view draws something around the eye that covers every pixel (a sky dome), so only
+/// the depth is cleared and the colour is let go; the background colour still stands for the horizon.
+enum class CameraClear { SolidColor, DepthOnly, Nothing, Backdrop };
 
 // A perspective view along the transform's +z, with +x to the right and +y up on screen.
 // Screen points are pixels from the bottom-left of the world's screen; their z is the depth along

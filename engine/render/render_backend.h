@@ -42,9 +42,12 @@ struct DrawCall {
   std::span<const glm::mat4> skin;
   const Renderer* renderer = nullptr;
   /// The renderer's distance along the view, for backends that draw opaque things near to far;
-  /// renderers around the eye count as farther than the rest, the larger the farther (the sky last).
+  /// renderers around the eye count as farther than the rest (kAroundEyeDepth and more), the larger
+  /// the farther (the sky last).
   float depth = 0.0f;
 };
+
+inline constexpr float kAroundEyeDepth = 1e9f;
 
 // Where the render system's frames go: a null backend for headless runs, GL for a window.
 // Per frame: beginFrame, then per camera (in depth order) beginCamera and its draws (opaque

@@ -16,8 +16,6 @@ namespace sh {
 
 namespace {
 
-constexpr float kAroundEye = 1e9f;
-
 bool onLayer(const Camera& camera, const GameObject& o) {
   return o.layer >= 0 && o.layer < 32 && ((camera.cullingMask >> o.layer) & 1u) != 0;
 }
@@ -90,7 +88,7 @@ void RenderSystem::drawCamera(Camera& camera) {
     ++stats_.visible;
     const float depth = glm::dot(b.center - view.position, forward);
     // Around the eye: after everything else, the larger the later (the sky last).
-    const float drawDepth = b.contains(view.position) ? kAroundEye + glm::length(b.extents) : depth;
+    const float drawDepth = b.contains(view.position) ? kAroundEyeDepth + glm::length(b.extents) : depth;
     const int subMeshes = item.mesh->subMeshCount();
     for (int slot = 0; slot < r->drawSlotCount(); ++slot) {
       const Material* m = r->drawMaterial(slot);

@@ -33,10 +33,23 @@ uniform vec3 uGround;
 uniform float uFogDensity;
 uniform float uSpecular;
 uniform vec3 uEye;
+#ifdef GOURAUD
+uniform vec4 uColor;
+uniform vec3 uFogSrgb;
+out vec4 vMul;
+out vec3 vAdd;
+#else
 out vec3 vShade;
 out vec3 vLit;
 out float vShine;
 out float vFog;
+#endif
+// sRGB from linear by square roots, which a software rasterizer does in one step each where pow is a
+// log and an exp; light brighter than white goes on growing.
+vec3 toSrgbV(vec3 c) {
+  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+  return max(0.585122 * s1 + 0.783140 * s2 - 0.368262 * s3, 0.0);
+}
 #endif
 mat4 bone(float index) {
   return uBones[clamp(int(index + 0.5), 0, uBoneCount - 1)];
@@ -71,20 +84,42 @@ void main() {
   float len = length(normal);
   vec3 toEye = uEye - world.xyz;
   float dist = length(toEye);
-  // Blended in sRGB, fog needs a larger share to haze a dark stand about as much.
-  vFog = pow(1.0 - exp(-max(dist - 25.0, 0.0) * uFogDensity), 0.7);
+  // Blended in sRGB, fog needs a larger share to haze a dark stand about as much: its power 3/4.
+  float haze = sqrt(1.0 - exp(-max(dist - 25.0, 0.0) * uFogDensity));
+  float fog = haze * sqrt(haze);
+  vec3 shade = vec3(1.0), lit = vec3(1.0);
+  float shine = 0.0;
   if (len < 0.01) {
-    vShade = vLit = vec3(1.0);
-    vShine = 0.0;
-    vFog = 0.0;
+    fog = 0.0;
   } else {
     vec3 n = normal / len;
     vec3 l = -uLightDirection;
-    vShine = sheen(n, l, toEye / max(dist, 1e-4));
+    shine = sheen(n, l, toEye / max(dist, 1e-4));
     vec3 ambient = mix(uGround, uSky, n.y * 0.5 + 0.5);
-    vShade = pow(ambient, vec3(1.0 / 2.2));
-    vLit = pow(ambient + uLightColor * max(dot(n, l), 0.0), vec3(1.0 / 2.2));
+    shade = toSrgbV(ambient);
+    lit = toSrgbV(ambient + uLightColor * max(dot(n, l), 0.0));
   }
+#ifdef GOURAUD
+  // The pixel's whole colour as texel * vMul + vAdd, or, shadowed, vMul + sun * vAdd: fewer values
+  // to carry to each pixel and nearly nothing left to work out there.
+  vec4 k = uColor * vColor;
+  float clear = 1.0 - fog;
+#if defined(SHADOWED)
+  vMul = vec4(k.rgb * shade * clear + uFogSrgb * fog, k.a);
+  vAdd = (k.rgb * (lit - shade) + uLightColor * shine) * clear;
+#elif defined(TEXTURED)
+  vMul = vec4(k.rgb * lit * clear, k.a);
+  vAdd = uLightColor * shine * clear + uFogSrgb * fog;
+#else
+  vMul = vec4(k.rgb * lit * clear + uLightColor * shine * clear + uFogSrgb * fog, k.a);
+  vAdd = vec3(0.0);
+#endif
+#else
+  vShade = shade;
+  vLit = lit;
+  vShine = shine;
+  vFog = fog;
+#endif
 #endif
 }
 )";
@@ -99,7 +134,10 @@ in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
 in vec3 vShadow;
-#ifdef VERTEX_LIT
+#if defined(GOURAUD)
+in vec4 vMul;
+in vec3 vAdd;
+#elif defined(VERTEX_LIT)
 in vec3 vShade;
 in vec3 vLit;
 in float vShine;
@@ -134,6 +172,25 @@ float sunVisible() {
 
 const char* kFragmentMain = R"(
 void main() {
+#ifdef GOURAUD
+#ifdef TEXTURED
+  vec4 texel = texture(uTexture, vUv);
+  float alpha = vMul.a * texel.a;
+#else
+  float alpha = vMul.a;
+#endif
+#ifdef CUTOUT
+  if (alpha < uAlphaCut) discard;
+#endif
+#if defined(TEXTURED)
+  fragColor = vec4(texel.rgb * vMul.rgb + vAdd, alpha);
+#elif defined(SHADOWED)
+  fragColor = vec4(vMul.rgb + sunVisible() * vAdd, alpha);
+#else
+  fragColor = vec4(vMul.rgb, alpha);
+#endif
+}
+#else
 #ifdef TEXTURED
   vec4 base = uColor * vColor * texture(uTexture, vUv);
 #else
@@ -179,6 +236,7 @@ void main() {
   fragColor = vec4(toSrgb(c), base.a);
 #endif
 }
+#endif
 )";
 
 // The sun's sheen towards the eye `v`, shared by both stages: x^32 by squaring, since a software
@@ -208,13 +266,19 @@ void main() {
 }
 )";
 
+// Vertex-lit variants but the textured and shadowed one take their whole light from the vertices.
+std::string gouraud(unsigned features) {
+  const bool both = (features & kTextured) && (features & kShadowed);
+  return both ? "" : "#define GOURAUD\n";
+}
+
 std::string defines(unsigned features) {
   std::string out;
   if (features & kLit) out += "#define LIT\n";
   if (features & kTextured) out += "#define TEXTURED\n";
   if (features & kShadowed) out += "#define SHADOWED\n";
   if (features & kCutout) out += "#define CUTOUT\n";
-  if ((features & kLit) && (features & kVertexLit)) out += "#define VERTEX_LIT\n";
+  if ((features & kLit) && (features & kVertexLit)) out += "#define VERTEX_LIT\n" + gouraud(features);
   return out;
 }
 
@@ -224,7 +288,11 @@ std::string litVertexShader(int maxBones, int maxSlots, unsigned features) {
   std::string kind;
   if (features & kSkinned) kind += "#define SKINNED\n";
   if ((features & kSkinned) && (features & kOneBone)) kind += "#define ONE_BONE\n";
-  if ((features & kLit) && (features & kVertexLit)) kind += "#define VERTEX_LIT\n";
+  if ((features & kLit) && (features & kVertexLit)) {
+    kind += "#define VERTEX_LIT\n" + gouraud(features);
+    if (features & kTextured) kind += "#define TEXTURED\n";
+    if (features & kShadowed) kind += "#define SHADOWED\n";
+  }
   return kind + "#define MAX_BONES " + std::to_string(maxBones) + "\n#define MAX_SLOTS " +
          std::to_string(maxSlots) + "\n" + kVertex +
          ((features & kLit) && (features & kVertexLit) ? kSheen : "") + kVertexMain;

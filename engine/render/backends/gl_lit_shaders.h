@@ -18,7 +18,7 @@ enum ShaderFeature : unsigned {
 
 // The scene's shaders, bodies for gl::linkProgram. The vertex stage skins up to `maxBones` bones
 // and colours up to `maxSlots` sub-meshes from a palette.
-/// `features`: only kSkinned, kOneBone and (with kLit) kVertexLit count.
+/// `features`: kSkinned, kOneBone and, with kLit and kVertexLit, kTextured and kShadowed count.
 std::string litVertexShader(int maxBones, int maxSlots, unsigned features);
 std::string litFragmentShader(unsigned features);
 /// Depth only, for the shadow map; pairs with litVertexShader. Only kCutout counts.

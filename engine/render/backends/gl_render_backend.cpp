@@ -197,6 +197,8 @@ struct GlRenderBackend::Gl {
 GlRenderBackend::GlRenderBackend(SizeSource drawableSize)
     : drawableSize_(std::move(drawableSize)), gl_(std::make_unique<Gl>()) {
   // The variant with every feature stands for them all: if it fails, frames stay black.
+  // Without it the colour is only left as it is.
+  canInvalidate_ = glHasInvalidate();
   ok_ = program(gl::kFeatureCombinations - 1, false).id != 0 && program(0, true).id != 0 &&
         program(gl::kSkinned, true).id != 0;
   glUseProgram(0);
@@ -353,10 +355,20 @@ void GlRenderBackend::drawShadows() {
 }
 
 // Whatever no camera covers is black, not last frame's leftovers.
-void GlRenderBackend::clearFrame(const glm::vec4& colour) {
+void GlRenderBackend::clearFrame(const glm::vec4& colour, bool colourToo) {
   gl_->state.setDepthWrite(true);
-  glClearColor(colour.r, colour.g, colour.b, colour.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (colourToo) {
+    glClearColor(colour.r, colour.g, colour.b, colour.a);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    // A clear is a pass over every sample on a software rasterizer; a tiled GPU told the colour is
+    // not needed neither loads nor clears it.
+    if (canInvalidate_) {
+      const GLenum colourBuffer = GL_COLOR;
+      glInvalidateFramebuffer(GL_FRAMEBUFFER, 1, &colourBuffer);
+    }
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
   gl_->cleared = true;
   gl_->overlays = 0;
   gl_->depthRange(kOverlayDepth, 1.0f);
@@ -374,6 +386,8 @@ void GlRenderBackend::flushCamera() {
 
   if (view.clear == CameraClear::SolidColor) {
     clearFrame(view.clearColor);
+  } else if (view.clear == CameraClear::Backdrop) {
+    clearFrame(view.clearColor, !backdropPending());
   } else if (!gl_->cleared) {
     clearFrame(glm::vec4(0.0f, 0.0f, 0.0f, 1.0f));
   } else if (view.clear == CameraClear::DepthOnly && !gl_->pending.empty()) {
@@ -403,6 +417,14 @@ void GlRenderBackend::flushCamera() {
   }
   gl_->pending.clear();
   gl_->skins.clear();
+}
+
+// An opaque draw around the eye, which covers the view, so that the colour need not be cleared.
+bool GlRenderBackend::backdropPending() const {
+  return std::any_of(gl_->pending.begin(), gl_->pending.end(), [](const Pending& p) {
+    return p.call.depth >= kAroundEyeDepth && !p.call.material->transparent() &&
+           p.call.material->getFloat("_Cutoff") <= 0.0f;
+  });
 }
 
 // Opaque draws near to far, so that the depth test turns away what is hidden before it is shaded;

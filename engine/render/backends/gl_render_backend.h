@@ -57,7 +57,9 @@ class GlRenderBackend : public RenderBackend {
   void chooseLight(const FrameInfo& frame);
   bool castsShadow(const DrawCall& draw) const;
   void drawShadows();
-  void clearFrame(const glm::vec4& colour);
+  /// With `colourToo` false the colour is let go (invalidated where GL can), not cleared.
+  void clearFrame(const glm::vec4& colour, bool colourToo = true);
+  bool backdropPending() const;
   void flushCamera();
   size_t runLength(size_t first, bool depthOnly) const;
   /// Draws pending draw `first`, or the `run` slots from it at once.
@@ -73,6 +75,7 @@ class GlRenderBackend : public RenderBackend {
   uint64_t frame_ = 0;
   uint64_t pass_ = 0;
   bool ok_ = false;
+  bool canInvalidate_ = false;
   bool shadowsOn_ = false;
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;

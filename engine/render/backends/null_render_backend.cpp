@@ -16,7 +16,8 @@ void NullRenderBackend::beginFrame(const FrameInfo& frame) {
 
 void NullRenderBackend::beginCamera(const CameraView& view) {
   ++cameras_;
-  if (view.clear == CameraClear::SolidColor) clearColor_ = view.clearColor;
+  if (view.clear == CameraClear::SolidColor || view.clear == CameraClear::Backdrop)
+    clearColor_ = view.clearColor;
 }
 
 void NullRenderBackend::drawMesh(const DrawCall& draw) {

@@ -1,5 +1,6 @@
 // Cameras stacked in one frame through the GL backend, drawn offscreen: the frame is cleared once,
-// and a depth-only camera drawn over the scene shows in front of it without a depth clear.
+// a depth-only camera drawn over the scene shows in front of it without a depth clear, and a
+// backdrop camera leaves nothing of the last frame showing.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -52,13 +53,31 @@ class GlCameraLayersTest : public test::WorldTest {
     m->setColor(colour);
     o.addComponent<MeshRenderer>(Mesh::box(), m).castShadows = false;
   }
-  // The centre pixel after a frame.
-  glm::ivec3 centre() {
+  // A box round the eye, seen from inside, as a sky dome is.
+  void dome(glm::vec4 colour) {
+    auto mesh = Mesh::box();
+    for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3)
+      std::swap(mesh->triangles[i + 1], mesh->triangles[i + 2]);
+    mesh->normals.clear();
+    mesh->markChanged();
+    GameObject& o = world.createObject("Dome");
+    o.transform().localScale = glm::vec3(100.0f);
+    auto m = std::make_shared<Material>("Dome");
+    m->setColor(colour);
+    o.addComponent<MeshRenderer>(mesh, m).castShadows = false;
+  }
+  // The pixel at (x, y) after a frame; the centre by default.
+  glm::ivec3 centre(int x = kSize / 2, int y = kSize / 2) {
     loop.runFrames(1);
     Texture frame;
     EXPECT_TRUE(backend->readPixels(frame));
-    const uint8_t* p = &frame.rgba[(static_cast<size_t>(kSize / 2) * kSize + kSize / 2) * 4];
+    const uint8_t* p = &frame.rgba[(static_cast<size_t>(y) * kSize + x) * 4];
     return {p[0], p[1], p[2]};
+  }
+  // Last frame's picture, for what must not show through.
+  static void paintLeftovers() {
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
   }
 
   std::unique_ptr<OffscreenGl> gl;
@@ -88,9 +107,22 @@ TEST_F(GlCameraLayersTest, AFrameWithoutASolidCameraStillStartsBlack) {
   camera("Marks", 0.0f, CameraClear::DepthOnly, 1);
   block("Mark", {5.0f, 0.0f, 8.0f}, {1.0f, 1.0f, 1.0f}, {0.0f, 1.0f, 0.0f, 1.0f}, 1);
   // Last frame's picture must not show through where nothing is drawn.
-  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
+  paintLeftovers();
   EXPECT_EQ(centre(), glm::ivec3(0));
+}
+
+TEST_F(GlCameraLayersTest, ABackdropCameraShowsItsDomeOrElseItsBackground) {
+  camera("Scene", 0.0f, CameraClear::Backdrop, 0);
+  block("Wall", {0.0f, 0.0f, 5.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 0);
+  // No dome: cleared to the background as a solid-colour camera is.
+  paintLeftovers();
+  EXPECT_EQ(centre(2, 2), glm::ivec3(0, 0, 255));
+
+  dome({0.0f, 1.0f, 0.0f, 1.0f});
+  paintLeftovers();
+  EXPECT_EQ(centre(2, 2), glm::ivec3(0, 255, 0));
+  const glm::ivec3 wall = centre();
+  EXPECT_GT(wall.r, 2 * wall.g) << wall.r << " " << wall.g << " " << wall.b;
 }
 
 }  // namespace
