@@ -196,9 +196,9 @@ struct GlRenderBackend::Gl {
 
 GlRenderBackend::GlRenderBackend(SizeSource drawableSize)
     : drawableSize_(std::move(drawableSize)), gl_(std::make_unique<Gl>()) {
-  // The variant with every feature stands for them all: if it fails, frames stay black.
-  // Without it the colour is only left as it is.
+  // Without it a backdrop camera's colour is only left as it is.
   canInvalidate_ = glHasInvalidate();
+  // The variant with every feature stands for them all: if it fails, frames stay black.
   ok_ = program(gl::kFeatureCombinations - 1, false).id != 0 && program(0, true).id != 0 &&
         program(gl::kSkinned, true).id != 0;
   glUseProgram(0);
