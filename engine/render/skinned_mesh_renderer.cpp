@@ -46,14 +46,14 @@ void SkinnedMeshRenderer::reserveSkin() {
   if (lodMesh) copyLodMaterials();
 }
 
-bool SkinnedMeshRenderer::smallOnScreen(const Camera& camera) const {
+bool SkinnedMeshRenderer::smallOnScreen(const Camera& camera, float pixels) const {
   if (!lodMesh || lodSize <= 0.0f || lodPixels <= 0.0f) return false;
   const Transform& root = anchor();
   const float distance = glm::length(root.position() - camera.transform().position());
   // Projected at the root bone's distance: the projection's y scale is the cotangent of half the
   // vertical field of view, which maps to half the view's pixel height.
   const float size = lodSize * root.lossyScale().y;
-  return size * camera.projectionMatrix()[1][1] * camera.pixelHeight() < lodPixels * 2.0f * distance;
+  return size * camera.projectionMatrix()[1][1] * camera.pixelHeight() < pixels * 2.0f * distance;
 }
 
 // The twins are copies taken every frame the cheaper mesh is drawn, so tints, fades and swapped
@@ -76,7 +76,9 @@ const Material* SkinnedMeshRenderer::drawMaterial(int slot) const {
 
 bool SkinnedMeshRenderer::prepare(const Camera& camera, RenderItem& out) {
   if (!mesh) return false;
-  lodDrawn_ = smallOnScreen(camera);
+  const bool stayingSmall = lodDrawn_ && lodCamera_ == &camera;
+  lodDrawn_ = smallOnScreen(camera, stayingSmall ? lodPixels * kLodReturn : lodPixels);
+  lodCamera_ = &camera;
   if (lodDrawn_) copyLodMaterials();
   out.mesh = lodDrawn_ ? lodMesh.get() : mesh.get();
   if (bones.empty() && !bonePoses.empty()) {

@@ -24,9 +24,12 @@ class SkinnedMeshRenderer : public Renderer {
   /// A cheaper mesh on the same bones and slots, drawn lit per vertex while the renderer is small
   /// on screen: while `lodSize` (world units at the root bone's scale, a figure's height) spans
   /// fewer than `lodPixels` of the view's height at the root bone's distance. None: always `mesh`.
+  /// Once cheaper for a camera, it stays so until the figure spans `kLodReturn` times that, so
+  /// that one bobbing about the switch does not flicker between the two.
   std::shared_ptr<Mesh> lodMesh;
   float lodSize = 0.0f;
   float lodPixels = 0.0f;
+  static constexpr float kLodReturn = 1.15f;
 
   /// Around the live bones (and the root bone) when there are any, else the mesh's own box.
   Bounds bounds() const override;
@@ -35,8 +38,8 @@ class SkinnedMeshRenderer : public Renderer {
   const Material* drawMaterial(int slot) const override;
   /// Whether the last prepare chose `lodMesh`.
   bool drawingLod() const { return lodDrawn_; }
-  /// Whether `camera` would see the renderer small enough for `lodMesh`.
-  bool smallOnScreen(const Camera& camera) const;
+  /// Whether `camera` would see the renderer small enough for `lodMesh`, from a full mesh.
+  bool smallOnScreen(const Camera& camera) const { return smallOnScreen(camera, lodPixels); }
   /// Sizes the per-draw skin for the bones set so far and the twins of the materials set so far,
   /// so that a renderer first drawn on a settled screen (one switched on late, or one that first
   /// moves far off) allocates nothing there.
@@ -44,10 +47,13 @@ class SkinnedMeshRenderer : public Renderer {
 
  private:
   const Transform& anchor() const;
+  bool smallOnScreen(const Camera& camera, float pixels) const;
   void copyLodMaterials();
   std::vector<glm::mat4> skin_;
   std::vector<Material> lodMaterials_;
   bool lodDrawn_ = false;
+  /// The camera the last prepare was for: the switch back waits only for the one it was made in.
+  const Camera* lodCamera_ = nullptr;
 };
 
 }  // namespace sh

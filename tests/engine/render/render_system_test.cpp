@@ -136,6 +136,31 @@ TEST_F(RenderSystemTest, AFigureSmallOnScreenDrawsItsCheaperMeshLitPerVertexInIt
   }
 }
 
+// The switch is at 15.6 m as above; back to the full mesh only nearer than 15.6 / 1.15 = 13.5 m.
+TEST_F(RenderSystemTest, AFigureBobbingAboutTheSwitchKeepsTheMeshItHas) {
+  loop.setScreen(1280, 720);
+  GameObject& figure = world.createObject("figure");
+  SkinnedMeshRenderer& body = figure.addComponent<SkinnedMeshRenderer>();
+  body.mesh = Mesh::box();
+  body.lodMesh = Mesh::box();
+  body.lodSize = 2.0f;
+  body.lodPixels = 80.0f;
+  body.setMaterial(opaque);
+  const struct {
+    float distance;
+    bool far;
+  } steps[] = {{15.0f, false}, {16.0f, true},  {15.0f, true}, {14.0f, true},
+               {13.0f, false}, {15.0f, false}, {16.0f, true}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(testing::Message() << "at " << s.distance << " m");
+    figure.transform().setPosition({0.0f, 1.0f, -10.0f + s.distance});
+    loop.runFrames(1);
+    EXPECT_EQ(body.drawingLod(), s.far);
+    ASSERT_FALSE(backend.recorded().empty());
+    EXPECT_EQ(backend.recorded()[0].mesh, s.far ? body.lodMesh.get() : body.mesh.get());
+  }
+}
+
 TEST_F(RenderSystemTest, CamerasDrawInDepthOrderWithTheirLayers) {
   camera->depth = 1;
   GameObject& aimObj = world.createObject("Target Camera");
