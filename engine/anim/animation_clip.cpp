@@ -28,19 +28,10 @@ V interpolate(const std::vector<Keyframe<V>>& keys, float time, Mix mix) {
   return mix(lo->value, hi->value, f);
 }
 
-template <class V>
-float lastTime(const std::vector<Keyframe<V>>& keys) {
-  return keys.empty() ? 0.0f : keys.back().time;
-}
-
 }  // namespace
 
 float AnimationClip::length() const {
-  if (length_ >= 0.0f) return length_;
-  float end = events_.empty() ? 0.0f : events_.back().time;
-  for (const BoneTrack& t : tracks_)
-    end = std::max({end, lastTime(t.position), lastTime(t.rotation), lastTime(t.scale)});
-  return end;
+  return length_ >= 0.0f ? length_ : keysEnd_;
 }
 
 BoneTrack& AnimationClip::trackFor(std::string_view path) {
@@ -58,11 +49,13 @@ int AnimationClip::trackIndex(std::string_view path) const {
 
 AnimationClip& AnimationClip::position(std::string_view path, float time, const glm::vec3& value) {
   upsert(trackFor(path).position, time, value);
+  keysEnd_ = std::max(keysEnd_, time);
   return *this;
 }
 
 AnimationClip& AnimationClip::rotation(std::string_view path, float time, const glm::quat& value) {
   upsert(trackFor(path).rotation, time, glm::normalize(value));
+  keysEnd_ = std::max(keysEnd_, time);
   return *this;
 }
 
@@ -72,6 +65,7 @@ AnimationClip& AnimationClip::eulerRotation(std::string_view path, float time, c
 
 AnimationClip& AnimationClip::scale(std::string_view path, float time, const glm::vec3& value) {
   upsert(trackFor(path).scale, time, value);
+  keysEnd_ = std::max(keysEnd_, time);
   return *this;
 }
 
@@ -79,6 +73,7 @@ AnimationClip& AnimationClip::event(float time, std::string name) {
   auto it = std::upper_bound(events_.begin(), events_.end(), time,
                              [](float t, const AnimationEvent& e) { return t < e.time; });
   events_.insert(it, {time, std::move(name)});
+  keysEnd_ = std::max(keysEnd_, time);
   return *this;
 }
 

@@ -74,6 +74,8 @@ class AnimationClip {
   std::vector<BoneTrack> tracks_;
   std::vector<AnimationEvent> events_;
   float length_ = -1.0f;
+  /// The time of the last key or event, kept as they are added: animators ask every frame.
+  float keysEnd_ = 0.0f;
 };
 
 }  // namespace sh
