@@ -38,8 +38,6 @@ class SkinnedMeshRenderer : public Renderer {
   const Material* drawMaterial(int slot) const override;
   /// Whether the last prepare chose `lodMesh`.
   bool drawingLod() const { return lodDrawn_; }
-  /// Whether `camera` would see the renderer small enough for `lodMesh`, from a full mesh.
-  bool smallOnScreen(const Camera& camera) const { return smallOnScreen(camera, lodPixels); }
   /// Sizes the per-draw skin for the bones set so far and the twins of the materials set so far,
   /// so that a renderer first drawn on a settled screen (one switched on late, or one that first
   /// moves far off) allocates nothing there.
@@ -47,6 +45,7 @@ class SkinnedMeshRenderer : public Renderer {
 
  private:
   const Transform& anchor() const;
+  /// Whether `camera` sees the renderer spanning fewer than `pixels` (with a `lodMesh` to draw).
   bool smallOnScreen(const Camera& camera, float pixels) const;
   void copyLodMaterials();
   std::vector<glm::mat4> skin_;
