@@ -102,10 +102,10 @@ void buildNetCords(const GoalParts& g, GameObject* ball) {
   World& world = g.root->world();
   const float postX = kGoalHalfWidth + kPostRadius;
   const float top = kGoalHeight + kPostRadius;
+  // Opaque lines: a cord is a pixel or so wide at any distance, and the stands show between them.
   auto netMaterial = std::make_shared<Material>("Net");
-  netMaterial->renderMode = RenderMode::Transparent;
-  netMaterial->setMainTexture(netCordTexture());
-  netMaterial->setFloat(Material::kVertexLit, 1.0f);  // vertices every 20 cm
+  netMaterial->setColor({0.96f, 0.96f, 0.96f, 1.0f});
+  netMaterial->setFloat(Material::kVertexLit, 1.0f);
   const glm::vec3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
   struct Panel {
     GameObject* object;

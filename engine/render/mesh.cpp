@@ -119,7 +119,8 @@ void Mesh::recalculateBounds() {
 
 void Mesh::recalculateNormals() {
   normals.assign(vertices.size(), glm::vec3(0.0f));
-  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+  // Lines span no surface: their normals stay zero, which draws them unlit.
+  for (size_t i = 0; topology == Topology::Triangles && i + 2 < triangles.size(); i += 3) {
     uint32_t a = triangles[i], b = triangles[i + 1], c = triangles[i + 2];
     if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
     glm::vec3 n = glm::cross(vertices[b] - vertices[a], vertices[c] - vertices[a]);

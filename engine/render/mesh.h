@@ -25,7 +25,7 @@ struct SubMesh {
   int indexCount = 0;
 };
 
-// Triangle geometry in the owner's local space.
+// Triangle (or line) geometry in the owner's local space.
 //
 // Winding: a triangle (a, b, c) faces the way cross(b - a, c - a) points, which is clockwise on
 // screen when it faces the camera (the view is left-handed). A GL backend therefore culls with
@@ -39,6 +39,10 @@ class Mesh {
   /// Optional, per vertex; multiplies the material colour.
   std::vector<glm::vec4> colors;
   std::vector<uint32_t> triangles;
+  /// Lines: `triangles` holds pairs of indices, each a line one pixel or so wide whatever its
+  /// distance (cords, wires), which is far fewer pixels than a textured surface of them.
+  enum class Topology { Triangles, Lines };
+  Topology topology = Topology::Triangles;
   /// Empty: one sub-mesh covering every triangle.
   std::vector<SubMesh> subMeshes;
   /// Skinned meshes only: per vertex, and one bind pose (bone-from-mesh matrix) per bone.

@@ -37,39 +37,72 @@ int NetCords::addSide(const Side& side, int columns, int rows) {
   return static_cast<int>(grids_.size()) - 1;
 }
 
-std::shared_ptr<Mesh> NetCords::restMesh() const {
+// Each side's cords across and up, every `cell` metres from edge to edge, each cut where it
+// crosses the grid's lines so that it bends with the grid.
+void NetCords::layCords(std::vector<uint32_t>& lines) {
+  cordPoints_.clear();
+  auto point = [this](size_t a, size_t b, float t) {
+    cordPoints_.push_back({static_cast<uint32_t>(a), static_cast<uint32_t>(b), t});
+    return static_cast<uint32_t>(cordPoints_.size() - 1);
+  };
+  for (Grid& g : grids_) {
+    g.firstVertex = cordPoints_.size();
+    const float step = std::max(cell, 0.01f);
+    const int across = std::max(1, static_cast<int>(std::lround(g.side.width / step)));
+    const int up = std::max(1, static_cast<int>(std::lround(g.side.height / step)));
+    for (int k = 0; k <= across; ++k) {
+      const float x = static_cast<float>(k) / across * g.columns;
+      const int c = std::min(static_cast<int>(x), g.columns - 1);
+      for (int r = 0; r <= g.rows; ++r) {
+        const uint32_t i = point(node(g, c, r), node(g, c + 1, r), x - c);
+        if (r > 0) lines.insert(lines.end(), {i - 1, i});
+      }
+    }
+    for (int k = 0; k <= up; ++k) {
+      const float y = static_cast<float>(k) / up * g.rows;
+      const int r = std::min(static_cast<int>(y), g.rows - 1);
+      for (int c = 0; c <= g.columns; ++c) {
+        const uint32_t i = point(node(g, c, r), node(g, c, r + 1), y - r);
+        if (c > 0) lines.insert(lines.end(), {i - 1, i});
+      }
+    }
+    g.vertexEnd = cordPoints_.size();
+  }
+}
+
+glm::vec3 NetCords::nodeAt(const Grid& g, int c, int r) const {
+  const Side& s = g.side;
+  const float u = static_cast<float>(c) / g.columns - 0.5f, v = static_cast<float>(r) / g.rows - 0.5f;
+  return s.centre + s.across * (u * s.width) + s.up * (v * s.height) + s.outward * offset_[node(g, c, r)];
+}
+
+void NetCords::placeCords(Mesh& mesh) {
+  nodes_.resize(offset_.size());
+  for (const Grid& g : grids_)
+    for (int r = 0; r <= g.rows; ++r)
+      for (int c = 0; c <= g.columns; ++c) nodes_[node(g, c, r)] = nodeAt(g, c, r);
+  mesh.vertices.resize(cordPoints_.size());
+  for (size_t i = 0; i < cordPoints_.size(); ++i) {
+    const CordPoint& p = cordPoints_[i];
+    mesh.vertices[i] = nodes_[p.a] + (nodes_[p.b] - nodes_[p.a]) * p.t;
+  }
+}
+
+std::shared_ptr<Mesh> NetCords::restMesh() {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "NetCords";
-  const size_t nodes = offset_.size();
-  mesh->vertices.resize(nodes);
-  mesh->normals.resize(nodes);
-  mesh->uvs.resize(nodes);
-  size_t cells = 0;
-  for (const Grid& g : grids_) cells += static_cast<size_t>(g.columns * g.rows);
-  mesh->triangles.reserve(cells * 6);
-  for (const Grid& g : grids_) {
-    const Side& s = g.side;
-    for (int r = 0; r <= g.rows; ++r)
-      for (int c = 0; c <= g.columns; ++c) {
-        const float u = static_cast<float>(c) / g.columns, v = static_cast<float>(r) / g.rows;
-        const size_t i = node(g, c, r);
-        mesh->vertices[i] = s.centre + s.across * ((u - 0.5f) * s.width) + s.up * ((v - 0.5f) * s.height);
-        mesh->uvs[i] = {u * s.width / cell, v * s.height / cell};
-        mesh->normals[i] = s.outward;
-      }
-    for (int r = 0; r < g.rows; ++r)
-      for (int c = 0; c < g.columns; ++c) {
-        const auto a = static_cast<uint32_t>(node(g, c, r)), b = static_cast<uint32_t>(node(g, c + 1, r)),
-                   d = static_cast<uint32_t>(node(g, c, r + 1)),
-                   e = static_cast<uint32_t>(node(g, c + 1, r + 1));
-        mesh->triangles.insert(mesh->triangles.end(), {a, d, b, b, d, e});
-      }
-  }
+  mesh->topology = Mesh::Topology::Lines;
+  layCords(mesh->triangles);
+  placeCords(*mesh);
+  mesh->normals.resize(mesh->vertices.size());
+  for (const Grid& g : grids_)
+    std::fill(mesh->normals.begin() + static_cast<std::ptrdiff_t>(g.firstVertex),
+              mesh->normals.begin() + static_cast<std::ptrdiff_t>(g.vertexEnd), g.side.outward);
   // The bounds reach as far as a bulge may, so that culling never clips one, and never change.
   mesh->recalculateBounds();
   for (const Grid& g : grids_)
     for (int corner = 0; corner < 4; ++corner) {
-      const glm::vec3 at = mesh->vertices[node(g, corner % 2 ? g.columns : 0, corner / 2 ? g.rows : 0)];
+      const glm::vec3 at = nodeAt(g, corner % 2 ? g.columns : 0, corner / 2 ? g.rows : 0);
       mesh->bounds.encapsulate(at + g.side.outward * kMaxBulge);
       mesh->bounds.encapsulate(at + g.side.outward * kMinBulge);
     }
@@ -94,7 +127,12 @@ std::shared_ptr<Mesh> NetCords::makeMesh() {
                                a.side.height == b.side.height;
                       });
   };
-  if (!shared.mesh || !sameSides()) shared = {grids_, cell, restMesh()};
+  if (!shared.mesh || !sameSides()) {
+    shared = {grids_, cell, restMesh()};
+  } else {
+    std::vector<uint32_t> lines;
+    layCords(lines);
+  }
   mesh_ = shared.mesh;
   ownMesh_ = false;
   return mesh_;
@@ -106,16 +144,7 @@ void NetCords::writeMesh() {
     ownMesh_ = true;
     if (auto* r = getComponent<MeshRenderer>()) r->mesh = mesh_;
   }
-  for (const Grid& g : grids_) {
-    const Side& s = g.side;
-    for (int r = 0; r <= g.rows; ++r)
-      for (int c = 0; c <= g.columns; ++c) {
-        const float u = static_cast<float>(c) / g.columns - 0.5f, v = static_cast<float>(r) / g.rows - 0.5f;
-        const size_t i = node(g, c, r);
-        mesh_->vertices[i] =
-            s.centre + s.across * (u * s.width) + s.up * (v * s.height) + s.outward * offset_[i];
-      }
-  }
+  placeCords(*mesh_);
   mesh_->markChanged();
 }
 
@@ -130,6 +159,12 @@ void NetCords::strike(int side, float u, float v, float speed) {
       speed_[node(g, c, r)] += speed * std::exp(-(du * du + dv * dv) / (2.0f * sigma * sigma));
     }
   g.settled = false;
+}
+
+std::pair<size_t, size_t> NetCords::sideVertices(int side) const {
+  if (side < 0 || side >= static_cast<int>(grids_.size())) return {0, 0};
+  const Grid& g = grids_[static_cast<size_t>(side)];
+  return {g.firstVertex, g.vertexEnd};
 }
 
 float NetCords::bulgeAt(int side, int column, int row) const {

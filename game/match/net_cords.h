@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -11,10 +13,11 @@ namespace sh {
 class Mesh;
 
 // The goal net drawn as cords: each side a small spring grid held at its edges that bulges where
-// the ball runs into it and settles again. Every side lives in one mesh, moved in place, so a net
-// is one object and one draw. A net at rest draws a mesh shared by every net of the same shape
-// (made once per process, kept by the GPU); the first strike gives it its own copy, set on the
-// object's MeshRenderer. Drawing only; the colliders are elsewhere.
+// the ball runs into it and settles again. The cords are lines laid over the grid, `cell` apart,
+// each point of a cord carried by the two grid nodes it lies between. Every side lives in one
+// mesh, moved in place, so a net is one object and one draw. A net at rest draws a mesh shared by every net
+// of the same shape (made once per process, kept by the GPU); the first strike gives it its own copy, set on
+// the object's MeshRenderer. Drawing only; the colliders are elsewhere.
 class NetCords : public Component {
  public:
   // A side of the net in the object's space: centred on `centre`, spanned by `across` and `up`,
@@ -28,7 +31,7 @@ class NetCords : public Component {
     float height = 1.0f;
   };
 
-  /// Metres between cords, for the texture's repeat.
+  /// Metres between cords.
   float cell = 0.12f;
   float ballRadius = 0.11f;
   Ref<GameObject> ball;
@@ -43,13 +46,16 @@ class NetCords : public Component {
   /// Pushes the cords of `side` near its point (u, v) outward at `speed` m/s.
   void strike(int side, float u, float v, float speed);
   float bulgeAt(int side, int column, int row) const;
+  /// Where `side`'s cords are in the mesh: the first vertex and one past the last.
+  std::pair<size_t, size_t> sideVertices(int side) const;
   bool settled() const;
 
  private:
   struct Grid {
     Side side;
     int columns = 0, rows = 0;
-    size_t first = 0;  // its first node in the arrays and the mesh
+    size_t first = 0;                       // its first node in the arrays
+    size_t firstVertex = 0, vertexEnd = 0;  // its cords' points in the mesh
     glm::vec3 lastBall{0.0f};
     bool haveLastBall = false;
     bool struck = false;
@@ -60,11 +66,21 @@ class NetCords : public Component {
   }
   void watchBall(Grid& g, const glm::vec3& ballHere, float dt);
   void step(Grid& g, float dt);
-  std::shared_ptr<Mesh> restMesh() const;
+  // A point of a cord: between nodes `a` and `b`, `t` of the way.
+  struct CordPoint {
+    uint32_t a = 0, b = 0;
+    float t = 0.0f;
+  };
+  void layCords(std::vector<uint32_t>& lines);
+  glm::vec3 nodeAt(const Grid& g, int c, int r) const;
+  void placeCords(Mesh& mesh);
+  std::shared_ptr<Mesh> restMesh();
   void writeMesh();
 
   std::vector<Grid> grids_;
   std::vector<float> offset_, speed_;
+  std::vector<CordPoint> cordPoints_;
+  std::vector<glm::vec3> nodes_;  // scratch: every node where it is now
   std::shared_ptr<Mesh> mesh_;
   bool ownMesh_ = false;
 };

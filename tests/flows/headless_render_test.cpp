@@ -35,6 +35,26 @@ class HeadlessRenderTest : public MatchTest {
     return c.value_or(glm::vec3(-1000.0f));
   }
 
+  /// The mean colour of the pixels within `radius` of where a world point falls: over a patch of
+  /// net, its cords and what shows between them.
+  glm::vec3 seenAround(const glm::vec3& world, int radius) const {
+    const glm::vec3 s = Camera::main()->worldToScreenPoint(world);
+    const int cx = static_cast<int>(std::floor(s.x)),
+              cy = frame.height - 1 - static_cast<int>(std::floor(s.y));
+    glm::vec3 sum(0.0f);
+    int n = 0;
+    for (int y = cy - radius; y <= cy + radius; ++y)
+      for (int x = cx - radius; x <= cx + radius; ++x) {
+        if (s.z <= 0.0f || x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+        const size_t i =
+            (static_cast<size_t>(y) * static_cast<size_t>(frame.width) + static_cast<size_t>(x)) * 4;
+        sum += glm::vec3(frame.rgba[i], frame.rgba[i + 1], frame.rgba[i + 2]);
+        ++n;
+      }
+    EXPECT_GT(n, 0) << "(" << world.x << ", " << world.y << ", " << world.z << ") is off the frame";
+    return n ? sum / static_cast<float>(n) : glm::vec3(-1000.0f);
+  }
+
   Texture frame;
 };
 
@@ -63,9 +83,10 @@ TEST_F(HeadlessRenderTest, AMatchFrameShowsTheBallOnTheGrassTheStandsThroughTheN
   // Just under the crossbar the stands are behind the net, near the ground the grass; the net
   // must let each be seen for what it is.
   const float z = kGoalLineZ;
-  const glm::vec3 standsThroughNet = seen({2.6f, kGoalHeight - 0.15f, z});
-  const glm::vec3 grassThroughNet = seen({2.6f, 0.15f, z});
-  const glm::vec3 standsBeside = seen({kGoalHalfWidth + 3.0f, kGoalHeight - 0.15f, z});
+  // Patches a few cords wide: a single pixel may fall on a cord.
+  const glm::vec3 standsThroughNet = seenAround({2.6f, kGoalHeight - 0.15f, z}, 4);
+  const glm::vec3 grassThroughNet = seenAround({2.6f, 0.15f, z}, 4);
+  const glm::vec3 standsBeside = seenAround({kGoalHalfWidth + 3.0f, kGoalHeight - 0.15f, z}, 4);
   // Not opaque: what lies behind the net still decides its colour, so the stands seen through it
   // look like the stands beside the goal, not like the grass.
   EXPECT_GT(glm::distance(standsThroughNet, grassThroughNet), 30.0f) << "the net hides what is behind it";

@@ -43,7 +43,8 @@ const GlMeshCache::Entry& GlMeshCache::bind(const Mesh& mesh, uint64_t frame) {
   Entry& e = entries_[&mesh];
   const bool stale = !e.vao || e.version != mesh.version() || e.vertexData != mesh.vertices.data() ||
                      e.indexData != mesh.triangles.data() || e.vertexCount != mesh.vertices.size() ||
-                     e.triangleCount != mesh.triangles.size();
+                     e.triangleCount != mesh.triangles.size() ||
+                     e.lines != (mesh.topology == Mesh::Topology::Lines);
   if (stale) upload(mesh, e);
   e.lastUsed = frame;
   glBindVertexArray(e.vao);
@@ -57,6 +58,8 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
   e.indexData = mesh.triangles.data();
   e.vertexCount = n;
   e.triangleCount = mesh.triangles.size();
+  e.lines = mesh.topology == Mesh::Topology::Lines;
+  e.mode = e.lines ? GL_LINES : GL_TRIANGLES;
   e.drawable = false;
   e.indexCount = 0;
   if (!e.vao) {
@@ -159,7 +162,8 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indexBuffer);
   fill(GL_ELEMENT_ARRAY_BUFFER, e.indexBytes, mesh.triangles.size() * sizeof(uint32_t),
        mesh.triangles.data());
-  e.indexCount = static_cast<int>(mesh.triangles.size() / 3 * 3);
+  const size_t corners = e.lines ? 2 : 3;
+  e.indexCount = static_cast<int>(mesh.triangles.size() / corners * corners);
   e.drawable = e.indexCount > 0;
 }
 

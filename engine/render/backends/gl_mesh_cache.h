@@ -31,6 +31,8 @@ class GlMeshCache {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     int indexCount = 0;
+    /// GL_TRIANGLES or GL_LINES.
+    GLenum mode = GL_TRIANGLES;
     /// Which attributes come from the buffer; the others take a constant per draw.
     bool has[kAttributeCount] = {};
     /// Skinned with every vertex on a single bone (a figure of rigid parts).
@@ -43,6 +45,7 @@ class GlMeshCache {
     const void* indexData = nullptr;
     size_t vertexCount = 0;
     size_t triangleCount = 0;
+    bool lines = false;
     uint64_t lastUsed = 0;
     int uploads = 0;
     size_t vertexBytes = 0, indexBytes = 0;

@@ -198,6 +198,9 @@ GlRenderBackend::GlRenderBackend(SizeSource drawableSize)
     : drawableSize_(std::move(drawableSize)), gl_(std::make_unique<Gl>()) {
   // Without it a backdrop camera's colour is only left as it is.
   canInvalidate_ = glHasInvalidate();
+  GLfloat lineWidths[2] = {1.0f, 1.0f};
+  glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, lineWidths);
+  widestLine_ = std::max(lineWidths[1], 1.0f);
   // The variant with every feature stands for them all: if it fails, frames stay black.
   ok_ = program(gl::kFeatureCombinations - 1, false).id != 0 && program(0, true).id != 0 &&
         program(gl::kSkinned, true).id != 0;
@@ -297,6 +300,11 @@ void GlRenderBackend::beginFrame(const FrameInfo& frame) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glCullFace(GL_BACK);
+  // Lines (cords) keep about the width they have on a 720-pixel screen, as far as GL allows.
+  const float lineWidth = std::clamp(
+      std::floor(static_cast<float>(std::min(size_.x, size_.y)) / 720.0f + 0.25f), 1.0f, widestLine_);
+  if (lineWidth != lineWidth_) glLineWidth(lineWidth);
+  lineWidth_ = lineWidth;
 }
 
 void GlRenderBackend::beginCamera(const CameraView& view) {
@@ -489,7 +497,9 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
   usePass(p);
   const SubMesh sub = mesh.subMesh(draw.subMesh);
   const int start = run > 1 ? 0 : std::clamp(sub.indexStart, 0, e.indexCount);
-  const int count = run > 1 ? e.indexCount : std::clamp(sub.indexCount, 0, e.indexCount - start) / 3 * 3;
+  const int corners = e.mode == GL_LINES ? 2 : 3;
+  const int count =
+      run > 1 ? e.indexCount : std::clamp(sub.indexCount, 0, e.indexCount - start) / corners * corners;
   if (count == 0) return;
   // Arrays the mesh lacks read one value for every vertex.
   if (!e.has[GlMeshCache::kNormal]) glVertexAttrib3f(GlMeshCache::kNormal, 0.0f, 0.0f, 0.0f);
@@ -554,7 +564,7 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
     gl_->state.setBlend(m.transparent());
     gl_->state.setDepthWrite(!m.transparent());
   }
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+  glDrawElements(e.mode, count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * sizeof(uint32_t)));
   ++drawCalls_;
 }

@@ -76,6 +76,7 @@ class GlRenderBackend : public RenderBackend {
   uint64_t pass_ = 0;
   bool ok_ = false;
   bool canInvalidate_ = false;
+  float widestLine_ = 1.0f, lineWidth_ = 1.0f;
   bool shadowsOn_ = false;
   int drawCalls_ = 0;
   int lastDrawCalls_ = 0;

@@ -1,6 +1,6 @@
 // Cameras stacked in one frame through the GL backend, drawn offscreen: the frame is cleared once,
 // a depth-only camera drawn over the scene shows in front of it without a depth clear, and a
-// backdrop camera leaves nothing of the last frame showing.
+// backdrop camera leaves nothing of the last frame showing. Also: a lines mesh draws as lines.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -123,6 +123,32 @@ TEST_F(GlCameraLayersTest, ABackdropCameraShowsItsDomeOrElseItsBackground) {
   EXPECT_EQ(centre(2, 2), glm::ivec3(0, 255, 0));
   const glm::ivec3 wall = centre();
   EXPECT_GT(wall.r, 2 * wall.g) << wall.r << " " << wall.g << " " << wall.b;
+}
+
+TEST_F(GlCameraLayersTest, ALinesMeshDrawsThinLinesNotTriangles) {
+  camera("Scene", 0.0f, CameraClear::SolidColor, 0);
+  // Two lines crossing in the middle of the view; as triangles the same indices would fill a patch.
+  auto mesh = std::make_shared<Mesh>();
+  mesh->topology = Mesh::Topology::Lines;
+  mesh->vertices = {{-5.0f, 0.05f, 8.0f}, {5.0f, 0.05f, 8.0f}, {0.05f, -5.0f, 8.0f}, {0.05f, 5.0f, 8.0f}};
+  mesh->triangles = {0, 1, 2, 3};
+  mesh->recalculateBounds();
+  auto m = std::make_shared<Material>("Cord");
+  m->setColor({1.0f, 1.0f, 0.0f, 1.0f});
+  world.createObject("Cords").addComponent<MeshRenderer>(mesh, m).castShadows = false;
+  loop.runFrames(1);
+  Texture frame;
+  ASSERT_TRUE(backend->readPixels(frame));
+  auto at = [&](int x, int y) {
+    const uint8_t* p = &frame.rgba[(static_cast<size_t>(y) * kSize + x) * 4];
+    return glm::ivec3(p[0], p[1], p[2]);
+  };
+  int onLine = 0;
+  for (int y = kSize / 2 - 2; y <= kSize / 2 + 2; ++y) onLine += at(10, y).r > 128 ? 1 : 0;
+  EXPECT_GE(onLine, 1) << "the line across shows";
+  EXPECT_LE(onLine, 2) << "and is about a pixel wide";
+  EXPECT_EQ(at(10, 10), glm::ivec3(0, 0, 255)) << "off the lines: the background";
+  EXPECT_EQ(at(54, 54), glm::ivec3(0, 0, 255));
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
@@ -27,11 +29,31 @@ TEST_F(NetCordsTest, BulgesWhereStruckHoldsItsEdgesAndSettles) {
   NetCords& net = object.addComponent<NetCords>();
   const std::shared_ptr<Mesh> rest = makeNet(net);
   MeshRenderer& drawn = object.addComponent<MeshRenderer>(rest);
-  const size_t backNodes = 39 * 13;
-  ASSERT_EQ(rest->vertices.size(), backNodes + 39 * 11) << "both sides in one mesh";
+  const auto [backStart, backEnd] = net.sideVertices(kBack);
+  const auto [roofStart, roofEnd] = net.sideVertices(kRoof);
+  ASSERT_EQ(rest->topology, Mesh::Topology::Lines);
+  ASSERT_EQ(backStart, 0u);
+  ASSERT_EQ(roofStart, backEnd);
+  ASSERT_EQ(roofEnd, rest->vertices.size()) << "both sides in one mesh";
+  ASSERT_EQ(rest->triangles.size() % 2, 0u);
+  for (uint32_t i : rest->triangles) ASSERT_LT(i, rest->vertices.size());
+  // The back's upright cords at rest: every 12 cm or so from post to post.
+  std::vector<float> across;
+  for (size_t k = 0; k + 1 < rest->triangles.size(); k += 2) {
+    const glm::vec3 a = rest->vertices[rest->triangles[k]], b = rest->vertices[rest->triangles[k + 1]];
+    const bool upright = std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) > 1e-3f;
+    if (rest->triangles[k] < backEnd && upright &&
+        std::none_of(across.begin(), across.end(), [&](float x) { return std::abs(x - a.x) < 1e-3f; }))
+      across.push_back(a.x);
+  }
+  std::sort(across.begin(), across.end());
+  ASSERT_EQ(across.size(), 64u);
+  EXPECT_NEAR(across.front(), -3.8f, 1e-4f);
+  EXPECT_NEAR(across.back(), 3.8f, 1e-4f);
+  for (size_t k = 1; k < across.size(); ++k) EXPECT_NEAR(across[k] - across[k - 1], 7.6f / 63.0f, 1e-3f);
   auto largestBackBulge = [&](const Mesh& mesh) {
     float most = 0.0f;
-    for (size_t i = 0; i < backNodes; ++i) most = std::max(most, std::abs(mesh.vertices[i].z));
+    for (size_t i = backStart; i < backEnd; ++i) most = std::max(most, std::abs(mesh.vertices[i].z));
     return most;
   };
 
@@ -46,8 +68,9 @@ TEST_F(NetCordsTest, BulgesWhereStruckHoldsItsEdgesAndSettles) {
   ASSERT_EQ(drawn.mesh, net.mesh()) << "the renderer draws the moving copy";
   EXPECT_GT(largestBackBulge(*drawn.mesh), 0.05f) << "the drawn mesh moves with the grid";
   EXPECT_LE(largestBackBulge(*drawn.mesh), 0.46f);
-  EXPECT_TRUE(rest->bounds.contains(drawn.mesh->vertices[6 * 39 + 29])) << "culling keeps the bulge";
-  for (size_t i = backNodes; i < drawn.mesh->vertices.size(); ++i)
+  for (const glm::vec3& v : drawn.mesh->vertices)
+    ASSERT_TRUE(rest->bounds.contains(v)) << "culling keeps the bulge";
+  for (size_t i = roofStart; i < roofEnd; ++i)
     ASSERT_FLOAT_EQ(drawn.mesh->vertices[i].y, 1.25f) << "the roof stays flat";
   EXPECT_EQ(largestBackBulge(*rest), 0.0f) << "the mesh other nets share stays at rest";
 
