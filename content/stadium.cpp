@@ -19,6 +19,8 @@ namespace {
 // Where the stands are: the pitch runs from z = -15 to 95 and x = -40 to 40.
 constexpr int kRows = 10;
 constexpr float kRowDepth = 0.9f, kRowRise = 0.5f, kFirstRow = 1.3f;
+// The stands' walls and roofs are this high all round (the corners closed too).
+constexpr float kWallTop = kFirstRow + kRows * kRowRise + 4.0f;
 
 MeshRenderer& drawn(World& world, GameObject& parent, const char* name, std::shared_ptr<Mesh> mesh,
                     std::shared_ptr<Material> material) {
@@ -73,7 +75,7 @@ void buildStand(const Stand& s, std::vector<SeatBlock>& seats, StandMeshes& out)
     terraces.add(0, *unit,
                  placed({s.length * 0.5f, top * 0.5f, (r + 0.5f) * kRowDepth}, {s.length, top, kRowDepth}));
   }
-  const float depth = kRows * kRowDepth, wall = kFirstRow + kRows * kRowRise + 4.0f;
+  const float depth = kRows * kRowDepth, wall = kWallTop;
   terraces.add(0, *unit, placed({s.length * 0.5f, wall * 0.5f, depth + 0.3f}, {s.length, wall, 0.6f}));
   out.roofs.add(0, *unit, placed({s.length * 0.5f, wall, depth * 0.45f}, {s.length, 0.4f, depth * 1.1f}));
 
@@ -112,6 +114,43 @@ std::shared_ptr<Mesh> skyDome() {
   sky->normals.clear();
   sky->markChanged();
   return sky;
+}
+
+// The dome's triangles above the horizon (`above`) or wholly below it. Both keep the whole dome's
+// bounds, so that each is drawn with the sky, after everything else.
+std::shared_ptr<Mesh> skyPart(const Mesh& dome, bool above) {
+  auto part = std::make_shared<Mesh>(dome);
+  part->triangles.clear();
+  for (size_t i = 0; i + 2 < dome.triangles.size(); i += 3) {
+    float top = dome.vertices[dome.triangles[i]].y;
+    for (size_t k = 1; k < 3; ++k) top = std::max(top, dome.vertices[dome.triangles[i + k]].y);
+    if ((top > 0.5f) == above)
+      part->triangles.insert(part->triangles.end(), &dome.triangles[i], &dome.triangles[i + 3]);
+  }
+  part->name = above ? "Sky" : "SkyBelow";
+  part->markChanged();
+  return part;
+}
+
+// Where the eye is walled in by the stands, in the space of a part placed at `at`: the pitch up
+// to the boards, under the roofs. From there no ray below the walls' tops gets out, and the dome
+// below the horizon is far lower.
+Bounds walledIn(const glm::vec3& at) {
+  return Bounds::fromMinMax(glm::vec3(-43.0f, -2.0f, -15.0f) - at,
+                            glm::vec3(43.0f, kWallTop - 0.5f, 95.0f) - at);
+}
+
+// The corners between the stands, closed to the walls' height.
+void closeCorners(MeshBuilder& terraces) {
+  static const std::shared_ptr<Mesh> unit = Mesh::box(glm::vec3(1.0f));
+  const float outer = 43.0f + kRows * kRowDepth + 0.6f;
+  for (float side : {-1.0f, 1.0f})
+    for (const auto& [from, to] : {std::pair{93.0f, 97.0f + kRows * kRowDepth + 0.6f},
+                                   std::pair{-17.0f - kRows * kRowDepth - 0.6f, -15.0f}}) {
+      const glm::vec3 centre{side * (43.0f + outer) * 0.5f, kWallTop * 0.5f, (from + to) * 0.5f};
+      terraces.add(0, *unit,
+                   glm::scale(glm::translate(glm::mat4(1.0f), centre), {outer - 43.0f, kWallTop, to - from}));
+    }
 }
 
 // The four masts (and the empty one after them, which draws nothing), then the lamp banks.
@@ -154,7 +193,7 @@ void buildFloodlights(World& world, GameObject& root, const FloodlightMeshes& me
 // What every stadium is made of is the same every time: made once per process and shared, so a
 // penalty's load builds no meshes and the GPU keeps them.
 struct StadiumGeometry {
-  std::shared_ptr<Mesh> sky, pitch, stands, roof, boards;
+  std::shared_ptr<Mesh> sky, skyBelow, pitch, stands, roof, boards;
   std::vector<SeatBlock> seats;
   FloodlightMeshes floodlights;
 };
@@ -162,7 +201,9 @@ struct StadiumGeometry {
 const StadiumGeometry& stadiumGeometry() {
   static const StadiumGeometry g = [] {
     StadiumGeometry out;
-    out.sky = skyDome();
+    const std::shared_ptr<Mesh> dome = skyDome();
+    out.sky = skyPart(*dome, true);
+    out.skyBelow = skyPart(*dome, false);
     // Divided finely enough for its light to be worked out at the corners.
     out.pitch = Mesh::plane(84.0f, 114.0f, 24);
     for (size_t i = 0; i < out.pitch->uvs.size(); ++i) {
@@ -184,6 +225,7 @@ const StadiumGeometry& stadiumGeometry() {
       placed.back = glm::cross(glm::vec3(0, 1, 0), s.along);
       buildStand(placed, out.seats, meshes);
     }
+    closeCorners(meshes.terraces);
     out.stands = meshes.terraces.build("Stands");
     out.roof = meshes.roofs.build("Roof");
     out.boards = meshes.boards.build("Boards");
@@ -198,8 +240,12 @@ const StadiumGeometry& stadiumGeometry() {
 GameObject& buildStadium(World& world, const char* name) {
   const StadiumGeometry& geometry = stadiumGeometry();
   GameObject& root = world.createObject(name);
-  drawn(world, root, "Sky", geometry.sky, std::make_shared<Material>("Sky")).transform().localPosition = {
-      0.0f, 0.0f, 40.0f};
+  auto sky = std::make_shared<Material>("Sky");
+  const glm::vec3 skyAt{0.0f, 0.0f, 40.0f};
+  drawn(world, root, "Sky", geometry.sky, sky).transform().localPosition = skyAt;
+  MeshRenderer& below = drawn(world, root, "SkyBelow", geometry.skyBelow, sky);
+  below.transform().localPosition = skyAt;
+  below.hiddenFromWithin = walledIn(skyAt);
 
   auto grass = std::make_shared<Material>("Grass");
   grass->setMainTexture(grassTexture());

@@ -79,7 +79,9 @@ void RenderSystem::drawCamera(Camera& camera) {
   for (Renderer* r : renderers_) {
     if (!onLayer(camera, r->gameObject())) continue;
     const Bounds b = r->bounds();
-    if (!frustum.intersects(b)) {
+    if (!frustum.intersects(b) ||
+        (r->hiddenFromWithin &&
+         r->hiddenFromWithin->contains(r->transform().inverseTransformPoint(view.position)))) {
       ++stats_.culled;
       continue;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/mat4x4.hpp>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -36,6 +37,10 @@ class Renderer : public Component {
   /// Whether shadows fall on it: off for what no caster can reach (far stands), which then skips
   /// the shadow lookup.
   bool receiveShadows = true;
+  /// A box in the object's own space, walled in all round, from inside which this renderer cannot
+  /// be seen (the sky below the stands' tops, say): with the eye in it, the renderer is not drawn
+  /// at all, which spares the depth test over all of its hidden pixels.
+  std::optional<Bounds> hiddenFromWithin;
 
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return slots_.materials; }
   /// Slot 0, or null.

@@ -69,6 +69,22 @@ TEST_F(RenderSystemTest, DrawsWhatTheCameraSeesAndCullsTheRest) {
   EXPECT_EQ(backend.frames(), 3);
 }
 
+TEST_F(RenderSystemTest, ARendererHiddenFromWithinABoxIsDrawnOnlyFromOutsideIt) {
+  MeshRenderer& beyond = box("beyond the walls", {0, 1, 30});
+  beyond.hiddenFromWithin = Bounds{{0, 0, -35}, {10, 5, 10}};  // its own space: z from -15 to 5 in the world
+  box("inside", {0, 1, 0});
+  struct Case {
+    glm::vec3 eye;
+    int draws;
+  } cases[] = {{{0, 1, -10}, 1}, {{0, 1, -15.5f}, 2}, {{0, 7, -10}, 2}};
+  for (const Case& c : cases) {
+    camera->transform().setPosition(c.eye);
+    loop.runFrames(1);
+    EXPECT_EQ(backend.drawCalls(), c.draws) << c.eye.y << " " << c.eye.z;
+    EXPECT_EQ(render.stats().culled, 2 - c.draws) << c.eye.y << " " << c.eye.z;
+  }
+}
+
 TEST_F(RenderSystemTest, OneDrawPerMaterialSlotAndTransparentLastFarFirst) {
   auto glass = std::make_shared<Material>("glass");
   glass->renderMode = RenderMode::Transparent;
