@@ -45,7 +45,10 @@ const GlMeshCache::Entry& GlMeshCache::bind(const Mesh& mesh, uint64_t frame) {
                      e.indexData != mesh.triangles.data() || e.vertexCount != mesh.vertices.size() ||
                      e.triangleCount != mesh.triangles.size() ||
                      e.lines != (mesh.topology == Mesh::Topology::Lines);
-  if (stale) upload(mesh, e);
+  if (stale) {
+    upload(mesh, e);
+    e.uploadedAt = frame;
+  }
   e.lastUsed = frame;
   glBindVertexArray(e.vao);
   return e;
@@ -62,6 +65,8 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
   e.mode = e.lines ? GL_LINES : GL_TRIANGLES;
   e.drawable = false;
   e.indexCount = 0;
+  e.chunks.clear();
+  e.chunksTried = false;
   if (!e.vao) {
     glGenVertexArrays(1, &e.vao);
     glGenBuffers(1, &e.vertexBuffer);
@@ -165,6 +170,24 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
   const size_t corners = e.lines ? 2 : 3;
   e.indexCount = static_cast<int>(mesh.triangles.size() / corners * corners);
   e.drawable = e.indexCount > 0;
+}
+
+const std::vector<MeshChunk>& GlMeshCache::chunks(const Mesh& mesh, uint64_t frame) {
+  static const std::vector<MeshChunk> kNone;
+  auto it = entries_.find(&mesh);
+  if (it == entries_.end()) return kNone;
+  Entry& e = it->second;
+  if (e.chunksTried || !e.drawable || e.uploads != 1 || frame <= e.uploadedAt || e.has[kBoneIndex])
+    return e.chunksTried ? e.chunks : kNone;
+  e.chunksTried = true;
+  e.chunks = chunkTriangles(mesh, sorted_);
+  if (e.chunks.empty()) return e.chunks;
+  // The same bytes in another order: written over the buffer the vertex array already holds.
+  glBindVertexArray(e.vao);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indexBuffer);
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(sorted_.size() * sizeof(uint32_t)),
+                  sorted_.data());
+  return e.chunks;
 }
 
 void GlMeshCache::evictUnused(uint64_t frame, uint64_t keepFrames) {

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/backends/gl_mesh_chunks.h"
+
 namespace sh {
 
 class Mesh;
@@ -48,7 +50,11 @@ class GlMeshCache {
     bool lines = false;
     uint64_t lastUsed = 0;
     int uploads = 0;
+    uint64_t uploadedAt = 0;
     size_t vertexBytes = 0, indexBytes = 0;
+    /// Patches of the index buffer, once sorted into them (see chunks()).
+    std::vector<MeshChunk> chunks;
+    bool chunksTried = false;
   };
 
   GlMeshCache() = default;
@@ -58,6 +64,10 @@ class GlMeshCache {
 
   /// The mesh's GPU copy, up to date, with its vertex array bound.
   const Entry& bind(const Mesh& mesh, uint64_t frame);
+  /// The patches of a mesh bound this frame, sorting its index buffer into them the first time it
+  /// is asked for. Empty for meshes that change (their first copy is not sorted until a frame has
+  /// gone by unchanged), skinned ones, small ones and ones of several sub-meshes.
+  const std::vector<MeshChunk>& chunks(const Mesh& mesh, uint64_t frame);
   /// Frees the copies not used in the last `keepFrames` frames.
   void evictUnused(uint64_t frame, uint64_t keepFrames);
 
@@ -68,6 +78,7 @@ class GlMeshCache {
   std::unordered_map<const Mesh*, Entry> entries_;
   std::vector<float> scratch_;
   std::vector<float> slots_;
+  std::vector<uint32_t> sorted_;
 };
 
 }  // namespace sh

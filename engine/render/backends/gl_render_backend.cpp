@@ -16,6 +16,7 @@
 #include "engine/render/backends/gl_mesh_cache.h"
 #include "engine/render/backends/gl_shader.h"
 #include "engine/render/backends/gl_shadow_map.h"
+#include "engine/render/backends/gl_shadow_receivers.h"
 #include "engine/render/backends/gl_texture_cache.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
@@ -40,6 +41,10 @@ const glm::vec3 kGround{0.12f, 0.14f, 0.10f};
 constexpr float kFogDensity = 0.006f;
 // Specular strength of a material without "_Glossiness": a soft sheen, no mirror.
 constexpr float kSpecular = 0.08f;
+
+Bounds worldBounds(const DrawCall& draw) {
+  return draw.renderer ? draw.renderer->bounds() : draw.mesh->bounds.transformed(draw.model);
+}
 
 bool drawnUnlit(const Renderer* r) {
   return dynamic_cast<const SpriteRenderer*>(r) || dynamic_cast<const ParticleSystem*>(r) ||
@@ -172,6 +177,8 @@ struct GlRenderBackend::Gl {
   GlMeshCache meshes;
   GlTextureCache textures;
   GlShadowMap shadow;
+  GlShadowReceivers receivers;
+  std::vector<GlShadowReceivers::Part> parts;
   StateCache state;
   std::vector<Pending> pending;
   std::vector<glm::mat4> skins;
@@ -257,7 +264,7 @@ void GlRenderBackend::usePass(Program& p) {
 
 // Whether any of the draw's box lies on the ground the shadow map covers.
 bool GlRenderBackend::inShadowMap(const DrawCall& draw) const {
-  const Bounds b = draw.renderer ? draw.renderer->bounds() : draw.mesh->bounds.transformed(draw.model);
+  const Bounds b = worldBounds(draw);
   const glm::vec4 c = shadowLookup_ * glm::vec4(b.center, 1.0f);
   const glm::mat3 m(shadowLookup_);
   for (int axis = 0; axis < 2; ++axis) {
@@ -336,6 +343,7 @@ void GlRenderBackend::drawShadows() {
   gl_->shadow.aim(gl_->view.position, forward, lightDirection_);
   // Casters off the map's ground cast nothing it holds.
   shadowLookup_ = gl_->shadow.lookupMatrix();
+  gl_->receivers.begin(shadowLookup_);
   gl_->shadow.begin();
   const float nearest = gl_->depthNear, farthest = gl_->depthFar;
   glDepthRangef(0.0f, 1.0f);
@@ -350,7 +358,10 @@ void GlRenderBackend::drawShadows() {
   const int before = drawCalls_;
   for (size_t i = 0; i < gl_->pending.size();) {
     const size_t run = runLength(i, true);
-    if (castsShadow(gl_->pending[i].call) && inShadowMap(gl_->pending[i].call)) submit(i, run, true);
+    if (castsShadow(gl_->pending[i].call) && inShadowMap(gl_->pending[i].call)) {
+      gl_->receivers.addCaster(worldBounds(gl_->pending[i].call));
+      submit(i, run, true);
+    }
     i += run;
   }
   gl_->inShadowPass = false;
@@ -492,9 +503,6 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
     if (shadowsOn_ && (!draw.renderer || draw.renderer->receiveShadows) && inShadowMap(draw))
       features |= gl::kShadowed;
   }
-  Program& p = program(features, depthOnly);
-  if (!p.id) return;
-  usePass(p);
   const SubMesh sub = mesh.subMesh(draw.subMesh);
   const int start = run > 1 ? 0 : std::clamp(sub.indexStart, 0, e.indexCount);
   const int corners = e.mode == GL_LINES ? 2 : 3;
@@ -512,7 +520,6 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
   if (skinCount > 0) {
     if (skinned) {
       bones = static_cast<int>(skinCount);
-      glUniformMatrix4fv(p.bones, bones, GL_FALSE, glm::value_ptr(gl_->skins[pending.skinStart]));
     } else {
       // Unbent where the renderer is: the skinned model matrix is the identity.
       if (!warnedBones_)
@@ -523,13 +530,38 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
       if (draw.renderer) model = draw.renderer->transform().localToWorldMatrix();
     }
   }
-  if (skinned) glUniform1i(p.boneCount, bones);
   const glm::mat3 linear(model);
   const float det = glm::determinant(linear);
+
+  // A large receiver takes the shadow tap only on its patches where a shadow can fall.
+  gl_->parts.assign(1, {start, count, (features & gl::kShadowed) != 0});
+  const std::vector<GlShadowReceivers::Part>* parts = &gl_->parts;
+  if ((features & gl::kShadowed) && start == 0 && count == e.indexCount) {
+    const std::vector<MeshChunk>& chunks = gl_->meshes.chunks(mesh, frame_);
+    if (!chunks.empty()) parts = &gl_->receivers.split(chunks, model);
+  }
+  for (const GlShadowReceivers::Part& part : *parts)
+    submitPart(first, run, depthOnly, part.shadowed ? features : features & ~gl::kShadowed, model, det, bones,
+               part.indexStart, part.indexCount);
+}
+
+void GlRenderBackend::submitPart(size_t first, size_t run, bool depthOnly, unsigned features,
+                                 const glm::mat4& model, float det, int bones, int start, int count) {
+  const Pending& pending = gl_->pending[first];
+  const Material& m = *pending.call.material;
+  const float alphaCut = m.getFloat("_Cutoff");
+  Program& p = program(features, depthOnly);
+  if (!p.id) return;
+  usePass(p);
+  if (features & gl::kSkinned) {
+    glUniformMatrix4fv(p.bones, bones, GL_FALSE, glm::value_ptr(gl_->skins[pending.skinStart]));
+    glUniform1i(p.boneCount, bones);
+  }
   glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(model));
 
   const GLuint texture = gl_->textures.get(m.mainTexture(), frame_);
-  const GLuint sampler = dynamic_cast<const SpriteRenderer*>(draw.renderer) ? gl_->clamp : gl_->repeat;
+  const GLuint sampler =
+      dynamic_cast<const SpriteRenderer*>(pending.call.renderer) ? gl_->clamp : gl_->repeat;
   if (depthOnly) {
     glUniform1f(p.alphaCut, alphaCut);
     if (alphaCut > 0.0f) {
@@ -537,6 +569,7 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
       gl_->state.bindTexture(texture, sampler);
     }
   } else {
+    const glm::mat3 linear(model);
     const glm::mat3 normalMatrix = std::abs(det) > 1e-12f ? glm::transpose(glm::inverse(linear)) : linear;
     glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     if (run > 1) {

@@ -64,6 +64,9 @@ class GlRenderBackend : public RenderBackend {
   size_t runLength(size_t first, bool depthOnly) const;
   /// Draws pending draw `first`, or the `run` slots from it at once.
   void submit(size_t first, size_t run, bool depthOnly);
+  /// Draws `count` indices from `start` with the variant `features`.
+  void submitPart(size_t first, size_t run, bool depthOnly, unsigned features, const glm::mat4& model,
+                  float det, int bones, int start, int count);
 
   SizeSource drawableSize_;
   std::unique_ptr<Gl> gl_;
