@@ -10,8 +10,8 @@ namespace sh {
 namespace {
 
 // At most this many patches a side, and no fewer than this many triangles a patch on average.
-constexpr int kMaxGrid = 8;
-constexpr int kMinPatchTriangles = 16;
+constexpr int kMaxGrid = 24;
+constexpr int kMinPatchTriangles = 2;
 
 }  // namespace
 
@@ -47,8 +47,8 @@ std::vector<MeshChunk> chunkTriangles(const Mesh& mesh, std::vector<uint32_t>& i
     const glm::vec3 c = (mesh.vertices[mesh.triangles[3 * t]] + mesh.vertices[mesh.triangles[3 * t + 1]] +
                          mesh.vertices[mesh.triangles[3 * t + 2]]) /
                         3.0f;
-    const int row = cellOf(c[across], across);
-    const int col = cellOf(c[along], along);
+    const int row = cellOf(c[along], along);
+    const int col = cellOf(c[across], across);
     key[t] = row * grid + (row % 2 == 0 ? col : grid - 1 - col);
     ++count[static_cast<size_t>(key[t]) + 1];
   }

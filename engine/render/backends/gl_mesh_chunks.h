@@ -20,9 +20,10 @@ struct MeshChunk {
 constexpr int kMinChunkedTriangles = 256;
 
 /// Sorts the mesh's triangles into patches on a grid over its two widest axes, written to `indices`
-/// in patch order. The patches follow a snake through the grid, row by row along the widest axis,
-/// so that neighbours in the grid are mostly neighbours in the buffer. Empty when the mesh is too
-/// small or is not one sub-mesh.
+/// in patch order. The patches follow a snake through the grid, neighbours in the grid mostly
+/// neighbours in the buffer; each row crosses the widest axis, since a long receiver (a pitch) is
+/// seen from an end: a row is then one band of depth, and rows meet at its sides, mostly out of
+/// view. Empty when the mesh is too small or is not one sub-mesh.
 std::vector<MeshChunk> chunkTriangles(const Mesh& mesh, std::vector<uint32_t>& indices);
 
 }  // namespace sh

@@ -538,7 +538,7 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
   const std::vector<GlShadowReceivers::Part>* parts = &gl_->parts;
   if ((features & gl::kShadowed) && start == 0 && count == e.indexCount) {
     const std::vector<MeshChunk>& chunks = gl_->meshes.chunks(mesh, frame_);
-    if (!chunks.empty()) parts = &gl_->receivers.split(chunks, model);
+    if (!chunks.empty()) parts = &gl_->receivers.split(chunks, model, gl_->view.projection * gl_->view.view);
   }
   for (const GlShadowReceivers::Part& part : *parts)
     submitPart(first, run, depthOnly, part.shadowed ? features : features & ~gl::kShadowed, model, det, bones,

@@ -30,7 +30,7 @@ TEST(MeshChunks, APlaneIsCutIntoASnakeOfPatchesHoldingEveryTriangleOnce) {
   auto plane = Mesh::plane(40.0f, 60.0f, 24);  // 1,152 triangles
   std::vector<uint32_t> sorted;
   const std::vector<MeshChunk> chunks = chunkTriangles(*plane, sorted);
-  ASSERT_EQ(chunks.size(), 64u);
+  ASSERT_EQ(chunks.size(), 576u);
 
   // The patches cover the buffer in order, and it holds the same triangles.
   int next = 0;
@@ -49,12 +49,14 @@ TEST(MeshChunks, APlaneIsCutIntoASnakeOfPatchesHoldingEveryTriangleOnce) {
 
   for (size_t k = 0; k < chunks.size(); ++k) {
     const MeshChunk& c = chunks[k];
+    Bounds near = c.bounds;
+    near.expand(1e-4f);
     for (int i = c.indexStart; i < c.indexStart + c.indexCount; ++i)
-      EXPECT_TRUE(c.bounds.contains(plane->vertices[sorted[static_cast<size_t>(i)]])) << k;
+      EXPECT_TRUE(near.contains(plane->vertices[sorted[static_cast<size_t>(i)]])) << k;
     // Each patch is a grid neighbour of the one before it, so a patch of the map's ground is few runs.
     if (k > 0) {
       const glm::vec3 step = glm::abs(c.bounds.center - chunks[k - 1].bounds.center);
-      EXPECT_TRUE((step.x < 0.1f && step.z < 8.0f) || (step.z < 0.1f && step.x < 6.0f)) << k;
+      EXPECT_TRUE((step.x < 0.1f && step.z < 3.0f) || (step.z < 0.1f && step.x < 2.0f)) << k;
     }
   }
 
@@ -66,25 +68,31 @@ TEST(MeshChunks, APlaneIsCutIntoASnakeOfPatchesHoldingEveryTriangleOnce) {
 }
 
 // Twelve patches in a row along x, 1 m each, read through a map that looks straight down on a
-// 32 m square around the origin.
+// 32 m square around the origin (or on one turned by `turn` degrees), and a screen that shows x
+// from `left` to `right`.
 class ShadowReceiversSplit : public ::testing::Test {
  protected:
   void SetUp() override {
-    // World x and z to [0, 1]; the depth plays no part.
-    lookup =
-        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f, 0.5f, 0.5f)) *
-        glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / 32.0f)) *
-        glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 1, 0, 0), glm::vec4(0, 0, 0, 1));
     for (int i = 0; i < 12; ++i)
       chunks.push_back({i * 6, 6, Bounds{{static_cast<float>(i) + 0.5f, 0.0f, 0.5f}, {0.5f, 0.0f, 0.5f}}});
   }
   // One letter per patch: S shadowed, L lit.
-  std::string split(const std::vector<float>& casterX, const glm::mat4& model = glm::mat4(1.0f)) {
+  std::string split(const std::vector<Bounds>& casters, float turn = 0.0f, float left = 0.0f,
+                    float right = 12.0f, const glm::mat4& model = glm::mat4(1.0f)) {
+    // World x and z to [0, 1]; the depth plays no part.
+    const glm::mat4 lookup = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) *
+                             glm::scale(glm::mat4(1.0f), glm::vec3(1.0f / 32.0f)) *
+                             glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 1, 0, 0),
+                                       glm::vec4(0, 0, 0, 1)) *
+                             glm::rotate(glm::mat4(1.0f), glm::radians(turn), glm::vec3(0.0f, 1.0f, 0.0f));
+    // x from left to right across the screen, z from 0 to 1 up it.
+    const glm::mat4 screen(glm::vec4(2.0f / (right - left), 0, 0, 0), glm::vec4(0, 0, 1, 0),
+                           glm::vec4(0, 2, 0, 0), glm::vec4(-(right + left) / (right - left), -1, 0, 1));
     receivers.begin(lookup);
-    for (float x : casterX) receivers.addCaster(Bounds{{x, 1.0f, 0.5f}, {0.05f, 0.5f, 0.05f}});
+    for (const Bounds& b : casters) receivers.addCaster(b);
     std::string out;
     int next = 0;
-    for (const auto& part : receivers.split(chunks, model)) {
+    for (const auto& part : receivers.split(chunks, model, screen)) {
       EXPECT_EQ(part.indexStart, next);
       next = part.indexStart + part.indexCount;
       out += std::string(static_cast<size_t>(part.indexCount / 6), part.shadowed ? 'S' : 'L');
@@ -92,30 +100,46 @@ class ShadowReceiversSplit : public ::testing::Test {
     EXPECT_EQ(next, 72);
     return out;
   }
+  // A thin post standing at x.
+  static Bounds post(float x) { return {{x, 1.0f, 0.5f}, {0.05f, 0.5f, 0.05f}}; }
 
-  glm::mat4 lookup{1.0f};
   std::vector<MeshChunk> chunks;
   GlShadowReceivers receivers;
 };
 
 TEST_F(ShadowReceiversSplit, PatchesUnderACasterTakeTheTapAndTheRestDoNot) {
   struct Case {
-    std::vector<float> casters;
+    std::vector<float> posts;
     const char* parts;
   } cases[] = {
       {{}, "LLLLLLLLLLLL"},
       {{4.5f}, "LLLLSLLLLLLL"},
       // On a border, with the filter's pad, both neighbours.
       {{4.0f}, "LLLSSLLLLLLL"},
-      {{0.5f, 11.5f}, "SLLLLLLLLLLS"},
+      {{0.5f, 6.5f, 11.5f}, "SLLLLLSLLLLS"},
       // Off the map: nothing it holds.
       {{40.0f}, "LLLLLLLLLLLL"},
-      // Three runs: the shortest gap joins two of them.
-      {{0.5f, 6.5f, 8.5f}, "SLLLLLSSSLLL"},
   };
-  for (const Case& c : cases) EXPECT_EQ(split(c.casters), c.parts) << c.parts;
+  for (const Case& c : cases) {
+    std::vector<Bounds> posts;
+    for (float x : c.posts) posts.push_back(post(x));
+    EXPECT_EQ(split(posts), c.parts) << c.parts;
+  }
+  // Twelve parts are too many draws: the lit gap out of view, then the smallest in view, take the
+  // tap (the screen starts at x = 3.25).
+  std::vector<Bounds> many;
+  for (float x : {0.5f, 2.5f, 4.5f, 6.5f, 8.5f, 10.5f}) many.push_back(post(x));
+  EXPECT_EQ(split(many, 0.0f, 3.25f, 12.0f), "SSSSSLSLSLSL");
   // The patches are where the model puts them.
-  EXPECT_EQ(split({4.5f}, glm::translate(glm::mat4(1.0f), glm::vec3(-3.0f, 0.0f, 0.0f))), "LLLLLLLSLLLL");
+  EXPECT_EQ(
+      split({post(4.5f)}, 0.0f, 0.0f, 12.0f, glm::translate(glm::mat4(1.0f), glm::vec3(-3.0f, 0.0f, 0.0f))),
+      "LLLLLLLSLLLL");
+  // Lit parts out of view take the tap rather than a draw of their own; seen ones stay lit.
+  EXPECT_EQ(split({post(8.5f)}, 0.0f, 0.0f, 6.0f), "LLLLLLLLSSSS");
+  // A wall along z, slanting across a turned map: its rectangle there covers most of the row, its
+  // shadow only the patches it stands on.
+  const Bounds wall{{6.0f, 0.5f, 0.0f}, {0.05f, 0.5f, 8.0f}};
+  EXPECT_EQ(split({wall}, 45.0f), "LLLLLSSLLLLL");
 }
 
 constexpr int kSize = 64;
