@@ -533,10 +533,12 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
   const glm::mat3 linear(model);
   const float det = glm::determinant(linear);
 
-  // A large receiver takes the shadow tap only on its patches where a shadow can fall.
+  // A large receiver takes the shadow tap only on its patches where a shadow can fall. Not blended
+  // or cut-out ones: sorting their triangles into patches would change what shows through.
   gl_->parts.assign(1, {start, count, (features & gl::kShadowed) != 0});
   const std::vector<GlShadowReceivers::Part>* parts = &gl_->parts;
-  if ((features & gl::kShadowed) && start == 0 && count == e.indexCount) {
+  if ((features & gl::kShadowed) && !m.transparent() && alphaCut <= 0.0f && start == 0 &&
+      count == e.indexCount) {
     const std::vector<MeshChunk>& chunks = gl_->meshes.chunks(mesh, frame_);
     if (!chunks.empty()) parts = &gl_->receivers.split(chunks, model, gl_->view.projection * gl_->view.view);
   }
