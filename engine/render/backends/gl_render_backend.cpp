@@ -544,11 +544,12 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
   }
   for (const GlShadowReceivers::Part& part : *parts)
     submitPart(first, run, depthOnly, part.shadowed ? features : features & ~gl::kShadowed, model, det, bones,
-               part.indexStart, part.indexCount);
+               part.indexStart, part.indexCount, e.mode);
 }
 
 void GlRenderBackend::submitPart(size_t first, size_t run, bool depthOnly, unsigned features,
-                                 const glm::mat4& model, float det, int bones, int start, int count) {
+                                 const glm::mat4& model, float det, int bones, int start, int count,
+                                 unsigned mode) {
   const Pending& pending = gl_->pending[first];
   const Material& m = *pending.call.material;
   const float alphaCut = m.getFloat("_Cutoff");
@@ -599,7 +600,7 @@ void GlRenderBackend::submitPart(size_t first, size_t run, bool depthOnly, unsig
     gl_->state.setBlend(m.transparent());
     gl_->state.setDepthWrite(!m.transparent());
   }
-  glDrawElements(e.mode, count, GL_UNSIGNED_INT,
+  glDrawElements(mode, count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * sizeof(uint32_t)));
   ++drawCalls_;
 }

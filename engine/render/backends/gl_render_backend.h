@@ -66,7 +66,7 @@ class GlRenderBackend : public RenderBackend {
   void submit(size_t first, size_t run, bool depthOnly);
   /// Draws `count` indices from `start` with the variant `features`.
   void submitPart(size_t first, size_t run, bool depthOnly, unsigned features, const glm::mat4& model,
-                  float det, int bones, int start, int count);
+                  float det, int bones, int start, int count, unsigned mode);
 
   SizeSource drawableSize_;
   std::unique_ptr<Gl> gl_;
