@@ -21,6 +21,13 @@ constexpr float kMaxBulge = 0.45f;
 constexpr float kMinBulge = -0.2f * kMaxBulge;
 constexpr float kMaxStep = 1.0f / 240.0f;
 
+// A cord bends at every second grid line it crosses (and at the far edge): a bulge stays round
+// and there are half the lines to draw, each costing a software rasterizer as much as a triangle.
+constexpr int kBendEvery = 2;
+int nextBend(int at, int last) {
+  return at == last ? at + 1 : std::min(at + kBendEvery, last);
+}
+
 }  // namespace
 
 int NetCords::addSide(const Side& side, int columns, int rows) {
@@ -38,7 +45,7 @@ int NetCords::addSide(const Side& side, int columns, int rows) {
 }
 
 // Each side's cords across and up, every `cell` metres from edge to edge, each cut where it
-// crosses the grid's lines so that it bends with the grid.
+// crosses the grid's lines (see kBendEvery) so that it bends with the grid.
 void NetCords::layCords(std::vector<uint32_t>& lines) {
   cordPoints_.clear();
   auto point = [this](size_t a, size_t b, float t) {
@@ -53,7 +60,7 @@ void NetCords::layCords(std::vector<uint32_t>& lines) {
     for (int k = 0; k <= across; ++k) {
       const float x = static_cast<float>(k) / across * g.columns;
       const int c = std::min(static_cast<int>(x), g.columns - 1);
-      for (int r = 0; r <= g.rows; ++r) {
+      for (int r = 0; r <= g.rows; r = nextBend(r, g.rows)) {
         const uint32_t i = point(node(g, c, r), node(g, c + 1, r), x - c);
         if (r > 0) lines.insert(lines.end(), {i - 1, i});
       }
@@ -61,7 +68,7 @@ void NetCords::layCords(std::vector<uint32_t>& lines) {
     for (int k = 0; k <= up; ++k) {
       const float y = static_cast<float>(k) / up * g.rows;
       const int r = std::min(static_cast<int>(y), g.rows - 1);
-      for (int c = 0; c <= g.columns; ++c) {
+      for (int c = 0; c <= g.columns; c = nextBend(c, g.columns)) {
         const uint32_t i = point(node(g, c, r), node(g, c, r + 1), y - r);
         if (c > 0) lines.insert(lines.end(), {i - 1, i});
       }
