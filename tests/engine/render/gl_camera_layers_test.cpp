@@ -13,28 +13,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/gl_world_fixture.h"
 
 namespace sh {
 namespace {
 
-constexpr int kSize = 64;
-
-class GlCameraLayersTest : public test::WorldTest {
+class GlCameraLayersTest : public test::GlWorldTest {
  protected:
-  void SetUp() override {
-    std::string why;
-    gl = OffscreenGl::open(kSize, kSize, why);
-    if (!gl) GTEST_SKIP() << "No offscreen OpenGL ES 3 context: " << why;
-    loop.setScreen(kSize, kSize);
-    backend = std::make_unique<GlRenderBackend>([] { return glm::ivec2(kSize); });
-    render = std::make_unique<RenderSystem>(world, *backend);
-    world.addSystem(*render);
-  }
-  void TearDown() override {
-    if (render) world.removeSystem(*render);
-  }
-
   Camera& camera(const char* name, float depth, CameraClear clear, int layer) {
     Camera& c = world.createObject(name).addComponent<Camera>();
     c.depth = depth;
@@ -79,10 +64,6 @@ class GlCameraLayersTest : public test::WorldTest {
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-
-  std::unique_ptr<OffscreenGl> gl;
-  std::unique_ptr<GlRenderBackend> backend;
-  std::unique_ptr<RenderSystem> render;
 };
 
 TEST_F(GlCameraLayersTest, DepthOnlyCamerasDrawInFrontOfWhatIsThere) {

@@ -21,7 +21,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_system.h"
-#include "tests/support/world_fixture.h"
+#include "tests/support/gl_world_fixture.h"
 
 namespace sh {
 namespace {
@@ -142,22 +142,8 @@ TEST_F(ShadowReceiversSplit, PatchesUnderACasterTakeTheTapAndTheRestDoNot) {
   EXPECT_EQ(split({wall}, 45.0f), "LLLLLSSLLLLL");
 }
 
-constexpr int kSize = 64;
-
-class GlShadowReceiversTest : public test::WorldTest {
+class GlShadowReceiversTest : public test::GlWorldTest {
  protected:
-  void SetUp() override {
-    std::string why;
-    gl = OffscreenGl::open(kSize, kSize, why);
-    if (!gl) GTEST_SKIP() << "No offscreen OpenGL ES 3 context: " << why;
-    loop.setScreen(kSize, kSize);
-    backend = std::make_unique<GlRenderBackend>([] { return glm::ivec2(kSize); });
-    render = std::make_unique<RenderSystem>(world, *backend);
-    world.addSystem(*render);
-  }
-  void TearDown() override {
-    if (render) world.removeSystem(*render);
-  }
   Texture frame() {
     loop.runFrames(1);
     Texture t;
@@ -172,9 +158,6 @@ class GlShadowReceiversTest : public test::WorldTest {
     return p[0] + p[1] + p[2];
   }
 
-  std::unique_ptr<OffscreenGl> gl;
-  std::unique_ptr<GlRenderBackend> backend;
-  std::unique_ptr<RenderSystem> render;
   Camera* camera = nullptr;
 };
 
