@@ -232,6 +232,10 @@ bool removeFile(const std::string& path) {
   return errno == ENOENT;
 }
 
+std::string copyPathOf(const std::string& path) {
+  return path + ".copy";
+}
+
 std::string quarantineFile(const std::string& path) {
   for (int n = 0; n < 10000; ++n) {
     const std::string kept = path + (n == 0 ? ".damaged" : ".damaged-" + std::to_string(n));

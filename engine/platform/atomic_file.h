@@ -25,6 +25,10 @@ bool fileExists(const std::string& path);
 /// True when nothing is left at `path` afterwards (a missing file counts as removed).
 bool removeFile(const std::string& path);
 
+/// Where a store writes a second copy of its file after each save (`<path>.copy`), to be read back
+/// when the file itself turns out damaged, so that what the player earned outlives a bad disk block.
+std::string copyPathOf(const std::string& path);
+
 // Moves a damaged file aside to path + ".damaged" (or ".damaged-1", "-2", ... when earlier copies are
 // kept there) so that it is kept for inspection rather than overwritten. Returns the new path, or ""
 // (with an error logged) when the file could not be moved.

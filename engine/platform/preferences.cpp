@@ -84,6 +84,35 @@ Preferences::Preferences(std::string filePath, std::shared_ptr<FileWriter> write
       writer_(writer ? std::move(writer) : std::make_shared<SyncFileWriter>()),
       writeState_(std::make_shared<WriteState>()) {}
 
+namespace {
+
+// The object a store's file holds; nullopt, with `why`, when the file cannot be read as one.
+std::optional<json> readStoreObject(const std::string& path, std::string& why) {
+  std::string readError;
+  const auto bytes = readFileBytes(path, &readError, Preferences::kMaxFileBytes);
+  if (!bytes) {
+    why = readError;
+    return std::nullopt;
+  }
+  json root;
+  try {
+    root = json::parse(bytes->begin(), bytes->end(), limitDepth);
+  } catch (const json::exception& e) {
+    why = e.what();
+    return std::nullopt;
+  } catch (const TooDeep&) {
+    why = "nested deeper than " + std::to_string(Preferences::kMaxDepth) + " levels";
+    return std::nullopt;
+  }
+  if (!root.is_object()) {
+    why = std::string("the top level is a JSON ") + root.type_name() + ", not an object";
+    return std::nullopt;
+  }
+  return root;
+}
+
+}  // namespace
+
 void Preferences::load() {
   // A write still on its way would land after the read and undo it.
   writer_->flush();
@@ -98,29 +127,22 @@ void Preferences::load() {
                (kept.empty() ? std::string("could not move it aside") : "kept as " + kept));
   };
 
-  std::string readError;
-  const auto bytes = readFileBytes(filePath_, &readError, kMaxFileBytes);
-  if (!bytes) {
-    keepAside(readError);
-    return;
-  }
-  json root;
-  try {
-    root = json::parse(bytes->begin(), bytes->end(), limitDepth);
-  } catch (const json::exception& e) {
-    keepAside(e.what());
-    return;
-  } catch (const TooDeep&) {
-    keepAside("nested deeper than " + std::to_string(kMaxDepth) + " levels");
-    return;
-  }
-  if (!root.is_object()) {
-    keepAside(std::string("the top level is a JSON ") + root.type_name() + ", not an object");
-    return;
+  std::string why;
+  std::optional<json> root = readStoreObject(filePath_, why);
+  bool restored = false;
+  if (!root) {
+    keepAside(why);
+    // The copy written after every save holds the same store, or the one before a write cut off.
+    const std::string copy = copyPathOf(filePath_);
+    std::string copyWhy;
+    if (fileExists(copy)) root = readStoreObject(copy, copyWhy);
+    if (!root) return;
+    Log::info("Preferences read from the copy " + copy);
+    restored = true;
   }
 
   bool skipped = false;
-  for (const auto& [key, value] : root.items()) {
+  for (const auto& [key, value] : root->items()) {
     if (value.is_string()) {
       values_[key] = value.get<std::string>();
     } else if (const auto i = asInt32(value)) {
@@ -131,10 +153,10 @@ void Preferences::load() {
       skipped = true;
     }
   }
-  if (skipped) {
-    // Keep the original for inspection and put the readable keys back at once, so the file on disk
-    // does not go on holding values the game cannot read.
-    keepAside("some values were skipped");
+  // Keep the original for inspection and put the readable keys back at once, so the file on disk
+  // does not go on holding values the game cannot read (or, read from the copy, is there again).
+  if (skipped && !restored) keepAside("some values were skipped");
+  if (skipped || restored) {
     changed_ = true;
     save();
   }
@@ -200,14 +222,17 @@ bool Preferences::save() {
   std::string text = root.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
   changed_ = false;
   writeState_->failed = false;
-  writer_->write(filePath_, std::move(text),
-                 [state = writeState_, path = filePath_](bool ok, const std::string& error) {
-                   if (ok)
-                     save_status::succeeded();
-                   else
-                     save_status::failed("Cannot save preferences to " + path + ": " + error);
-                   state->failed = !ok;
-                 });
+  const std::string copy = copyPathOf(filePath_);
+  writer_->write(filePath_, text, [state = writeState_, path = filePath_](bool ok, const std::string& error) {
+    if (ok)
+      save_status::succeeded();
+    else
+      save_status::failed("Cannot save preferences to " + path + ": " + error);
+    state->failed = !ok;
+  });
+  // The copy is a spare: where it cannot be written the file itself most likely failed too, and
+  // said so.
+  writer_->write(copy, std::move(text), [](bool, const std::string&) {});
   return !writeState_->failed;
 }
 

@@ -13,8 +13,10 @@ namespace sh {
 //
 // Changes live in memory until save(), which hands the whole store to the file writer; setting a key to
 // the value it holds is no change. The app waits for the disk (saveAndWait) only when it goes to the
-// background, loses focus or quits. A damaged file is never lost: it is moved aside (see quarantineFile)
-// and logged, and the store goes on with what could be read from it.
+// background, loses focus or quits. Every save also writes a spare copy (copyPathOf). A damaged file is
+// never lost: it is moved aside (see quarantineFile) and logged, and the store goes on with the copy,
+// put back in place at once (empty when there is no readable copy). A file that reads but holds some
+// values of other types keeps the values it can.
 class Preferences {
  public:
   /// Files bigger than this, or nested deeper than kMaxDepth, are damaged: no store of ours gets there.

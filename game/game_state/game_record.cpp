@@ -48,19 +48,31 @@ void GameRecord::readStatistics(const std::string& path) {
     Log::info("There is no data saved for player statistics!");
     return;
   }
+  auto decodeFile = [this](const std::string& file, std::string& error) {
+    std::optional<std::vector<uint8_t>> bytes = readFileBytes(file, &error);
+    statistics_file::Decoded decoded;
+    if (bytes) {
+      decoded = statistics_file::decode(*bytes, playStats.size());
+      error = decoded.error;
+    }
+    return decoded;
+  };
   std::string error;
-  std::optional<std::vector<uint8_t>> bytes = readFileBytes(path, &error);
-  statistics_file::Decoded decoded;
-  if (bytes) {
-    decoded = statistics_file::decode(*bytes, playStats.size());
-    error = decoded.error;
-  }
+  statistics_file::Decoded decoded = decodeFile(path, error);
   if (!decoded.stats) {
-    // Keep the damaged file for a look later; never write over what the player earned.
+    // Keep the damaged file for a look later; never write over what the player earned. The copy
+    // written after every save holds the same figures.
     std::string kept = quarantineFile(path);
+    const std::string copy = copyPathOf(path);
+    std::string copyError;
+    if (fileExists(copy)) decoded = decodeFile(copy, copyError);
     Log::error("Statistics file " + path + " cannot be read (" + error + "); " +
                (kept.empty() ? std::string("it could not be moved aside") : "kept as " + kept) +
-               "; starting from zeros.");
+               (decoded.stats ? "; reading the copy " + copy + "." : "; starting from zeros."));
+    if (!decoded.stats) return;
+    playStats = std::move(*decoded.stats);
+    // Back in place at once, or the next start would find no file and begin from zeros.
+    writeStatistics(path);
     return;
   }
   SaveData data{std::move(*decoded.stats)};
@@ -71,10 +83,13 @@ void GameRecord::readStatistics(const std::string& path) {
 bool GameRecord::writeStatistics(const std::string& path) const {
   const SaveData data{playStats};
   std::string error;
-  if (!writeFileAtomic(path, statistics_file::encode(data.savedPlayStats), &error)) {
+  const std::vector<uint8_t> bytes = statistics_file::encode(data.savedPlayStats);
+  if (!writeFileAtomic(path, bytes, &error)) {
     save_status::failed("Game data could not be saved: " + error);
     return false;
   }
+  // A spare, read back only if the file itself is found damaged.
+  writeFileAtomic(copyPathOf(path), bytes);
   save_status::succeeded();
   Log::info("Game data saved!");
   return true;

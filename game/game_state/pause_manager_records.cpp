@@ -53,6 +53,8 @@ void PauseManagerPersistent::ResetData() {
   } else {
     Log::error("No saved data to delete.");
   }
+  // The spare copy goes too, so that no later damage to the file brings the old figures back.
+  removeFile(copyPathOf(path));
   AppEnv::prefs().deleteAll();
   AppEnv::prefs().save();
   if (shopPanel)

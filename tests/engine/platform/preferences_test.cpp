@@ -78,11 +78,11 @@ TEST_F(PreferencesTest, SaveWritesOnlyWhenSomethingChanged) {
   EXPECT_EQ(reopen().getInt("a", 0), 2);
 }
 
-// Counts what reaches the disk; writes at once.
+// Counts the store's own file's writes (not its copy's); writes at once.
 class CountingWriter : public FileWriter {
  public:
   void write(const std::string& path, std::string content, Done done) override {
-    ++writes;
+    if (path.ends_with("prefs.json")) ++writes;
     inner_.write(path, std::move(content), std::move(done));
   }
   void flush() override {}
@@ -187,6 +187,37 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     ASSERT_TRUE(p.save());
     EXPECT_EQ(reopen().getInt("myCoins", 0), 1);
   }
+}
+
+// What the player earned outlives a damaged file: every save writes a copy beside it, read back and
+// put in place when the file itself cannot be read.
+TEST_F(PreferencesTest, ADamagedFileIsReadBackFromTheCopyOfTheLastSave) {
+  Preferences p = reopen();
+  p.setInt("myCoins", 120);
+  p.setString("glovesStatusGkpW", "1101");
+  ASSERT_TRUE(p.save());
+  ASSERT_EQ(readRaw(copyPathOf(file())), readRaw(file())) << "the copy holds the same store";
+
+  writeRaw(file(), "{\"myCoins\": 1");
+  {
+    LogCapture log;
+    Preferences back = reopen();
+    EXPECT_EQ(back.getInt("myCoins", 0), 120);
+    EXPECT_EQ(back.getString("glovesStatusGkpW", ""), "1101");
+    EXPECT_EQ(log.errors(), 1) << "the damage is reported";
+    EXPECT_TRUE(log.contains("Preferences read from the copy " + copyPathOf(file())));
+    EXPECT_EQ(readRaw(file() + ".damaged"), "{\"myCoins\": 1") << "and the damaged file kept";
+  }
+  LogCapture quiet;
+  EXPECT_EQ(reopen().getInt("myCoins", 0), 120) << "the file is whole again";
+  EXPECT_EQ(quiet.errors(), 0);
+
+  // Both damaged: the store starts empty, as without a copy.
+  writeRaw(file(), "[");
+  writeRaw(copyPathOf(file()), "[");
+  LogCapture log;
+  EXPECT_EQ(reopen().getInt("myCoins", 0), 0);
+  EXPECT_EQ(log.errors(), 1);
 }
 
 std::string nested(int levels, const std::string& open, const std::string& close, const std::string& inner) {

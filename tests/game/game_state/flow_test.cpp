@@ -295,6 +295,7 @@ TEST_F(FlowTest, DataResetWipesProgressWithOrWithoutAStatisticsFile) {
     EXPECT_EQ(log.count("Data reset complete!") - completesBefore, withFile ? 1 : 0);
     EXPECT_EQ(log.errors() - errorsBefore, withFile ? 0 : 1) << log.joined();
     EXPECT_FALSE(std::filesystem::exists(dir.file("MySaveData.dat")));
+    EXPECT_FALSE(std::filesystem::exists(dir.file("MySaveData.dat.copy"))) << "a damaged file cannot undo it";
     EXPECT_EQ(manager().playStats, std::vector<int32_t>(10, 0));
     EXPECT_EQ(manager().myCoins, 0);
     EXPECT_FALSE(AppEnv::prefs().hasKey("GDPR_Ads"));

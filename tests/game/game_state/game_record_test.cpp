@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/atomic_file.h"
 #include "game/game_state/pref_keys.h"
 #include "tests/support/world_fixture.h"
 
@@ -91,6 +92,28 @@ TEST_F(GameRecordTest, StatisticsGoToTheFileAndComeBackAlone) {
   back.readStatistics(dir.file("stats.dat"));
   EXPECT_EQ(back.playStats, r.playStats);
   EXPECT_FALSE(r.writeStatistics(dir.file("missing/stats.dat")));
+}
+
+TEST_F(GameRecordTest, ADamagedStatisticsFileIsReadBackFromItsCopyAndPutInPlace) {
+  test::TempDir dir;
+  const std::string file = dir.file("stats.dat");
+  GameRecord r;
+  r.readStatistics(file);
+  countStat(r.playStats, PlayStat::SavesMade);
+  ASSERT_TRUE(r.writeStatistics(file));
+  ASSERT_TRUE(fileExists(copyPathOf(file)));
+  ASSERT_TRUE(writeFileAtomic(file, std::string_view("damaged")));
+
+  LogCapture log;
+  GameRecord back;
+  back.readStatistics(file);
+  EXPECT_EQ(back.playStats, r.playStats);
+  EXPECT_EQ(log.errors(), 1) << "the damage is reported";
+  EXPECT_NE(log.joined().find("; reading the copy " + copyPathOf(file) + "."), std::string::npos);
+  EXPECT_TRUE(fileExists(file + ".damaged"));
+  GameRecord again;
+  again.readStatistics(file);
+  EXPECT_EQ(again.playStats, r.playStats) << "the file is in place again for the next start";
 }
 
 TEST_F(GameRecordTest, ABrokenTeamTableIsRefusedAndLeftEmpty) {

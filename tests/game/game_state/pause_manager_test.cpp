@@ -59,7 +59,7 @@ TEST_F(ManagerTest, SceneLoadsWriteNoPreferencesUnlessSomethingChanged) {
   AppEnv::flushToDisk();
   std::atomic<int> writes{0};
   setWriteFault([&](WriteStep step, const std::string& file) {
-    if (step == WriteStep::Open && file.find("prefs.json") != std::string::npos) ++writes;
+    if (step == WriteStep::Open && file.find("prefs.json.tmp") != std::string::npos) ++writes;
     return 0;
   });
   const int checksBefore = log.count("Check Sound Status Finished");
