@@ -534,11 +534,12 @@ void GlRenderBackend::submit(size_t first, size_t run, bool depthOnly) {
   const float det = glm::determinant(linear);
 
   // A large receiver takes the shadow tap only on its patches where a shadow can fall. Not blended
-  // or cut-out ones: sorting their triangles into patches would change what shows through.
+  // or cut-out ones: sorting their triangles into patches would change what shows through. Lines
+  // have no triangles to sort.
   gl_->parts.assign(1, {start, count, (features & gl::kShadowed) != 0});
   const std::vector<GlShadowReceivers::Part>* parts = &gl_->parts;
   if ((features & gl::kShadowed) && !m.transparent() && alphaCut <= 0.0f && start == 0 &&
-      count == e.indexCount) {
+      count == e.indexCount && e.mode == GL_TRIANGLES) {
     const std::vector<MeshChunk>& chunks = gl_->meshes.chunks(mesh, frame_);
     if (!chunks.empty()) parts = &gl_->receivers.split(chunks, model, gl_->view.projection * gl_->view.view);
   }
