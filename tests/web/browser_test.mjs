@@ -138,9 +138,9 @@ try {
   check(!lines.some((l) => l.startsWith('ERROR')), 'no error lines after the reload');
 
   // The third run: a damaged preference file in storage. The loader's catch must work in this build
-  // (how it throws is a build setting): the game logs it, keeps it aside and starts on defaults,
-  // while the statistics file, which is apart from it, stays as it was. The defaults ask for the
-  // terms again, which the built-in player accepts on its way to the menu.
+  // (how it throws is a build setting): the game logs it, keeps it aside and reads the copy that
+  // every save writes beside it, so the credits stay, while the statistics file, which is apart
+  // from it, stays as it was.
   const damaged = '{"myCoins": ' + coinsBefore + ', "soundSt';
   await evaluate(`Module.FS.writeFile('/data/prefs.json', ${JSON.stringify(damaged)}); Module.shStoreData()`);
   await storedFiles();
@@ -154,12 +154,13 @@ try {
   check(fallback.length === 1 && fallback[0].endsWith('kept as /data/prefs.json.damaged'),
     `the damaged preference file was caught and kept aside (${fallback[0]})`);
   check(lines.filter((l) => l.startsWith('ERROR')).length === fallback.length, 'no other error lines');
-  const onDefaults = await storedFiles();
+  const fromCopy = await storedFiles();
   const kept = await evaluate(`new TextDecoder().decode(Module.FS.readFile('/data/prefs.json.damaged'))`);
   check(kept === damaged, 'the damaged file is kept as it was');
-  check(!onDefaults.prefs || JSON.parse(onDefaults.prefs).myCoins !== coinsBefore,
-    'the game runs on the default preferences');
-  check(JSON.stringify(onDefaults.stats) === JSON.stringify(before.stats),
+  check(lines.includes('Preferences read from the copy /data/prefs.json.copy'), 'the game read the copy instead');
+  check(fromCopy.prefs && JSON.parse(fromCopy.prefs).myCoins === coinsBefore,
+    `the credits survived the damaged file (${coinsBefore})`);
+  check(JSON.stringify(fromCopy.stats) === JSON.stringify(before.stats),
     'the statistics file survived the damaged preference file');
   check(!lines.includes('There is no data saved for player statistics!'), 'the game still read the statistics');
   check(pageErrors.length === 0, `no script errors on the page (${pageErrors.slice(0, 3).join(' | ')})`);
