@@ -17,8 +17,15 @@ namespace sh::content {
 namespace {
 
 // Where the stands are: the pitch runs from z = -15 to 95 and x = -40 to 40.
+constexpr float kPitchNear = -15.0f, kPitchFar = 95.0f;
+// The side stands' fronts stand at x = ±kSideFront from z = kPitchNear to kSideEnd; the end stands'
+// at z = kEndNear and kEndFar, from x = -kEndHalf to kEndHalf.
+constexpr float kSideFront = 43.0f, kSideEnd = 93.0f;
+constexpr float kEndNear = -17.0f, kEndFar = 97.0f, kEndHalf = 44.0f;
 constexpr int kRows = 10;
 constexpr float kRowDepth = 0.9f, kRowRise = 0.5f, kFirstRow = 1.3f;
+// From a stand's front to the back of its back wall.
+constexpr float kStandDepth = kRows * kRowDepth + 0.6f;
 // The stands' walls and roofs are this high all round (the corners closed too).
 constexpr float kWallTop = kFirstRow + kRows * kRowRise + 4.0f;
 
@@ -136,20 +143,19 @@ std::shared_ptr<Mesh> skyPart(const Mesh& dome, bool above) {
 // to the boards, under the roofs. From there no ray below the walls' tops gets out, and the dome
 // below the horizon is far lower.
 Bounds walledIn(const glm::vec3& at) {
-  return Bounds::fromMinMax(glm::vec3(-43.0f, -2.0f, -15.0f) - at,
-                            glm::vec3(43.0f, kWallTop - 0.5f, 95.0f) - at);
+  return Bounds::fromMinMax(glm::vec3(-kSideFront, -2.0f, kPitchNear) - at,
+                            glm::vec3(kSideFront, kWallTop - 0.5f, kPitchFar) - at);
 }
 
 // The corners between the stands, closed to the walls' height.
 void closeCorners(MeshBuilder& terraces) {
   static const std::shared_ptr<Mesh> unit = Mesh::box(glm::vec3(1.0f));
-  const float outer = 43.0f + kRows * kRowDepth + 0.6f;
   for (float side : {-1.0f, 1.0f})
-    for (const auto& [from, to] : {std::pair{93.0f, 97.0f + kRows * kRowDepth + 0.6f},
-                                   std::pair{-17.0f - kRows * kRowDepth - 0.6f, -15.0f}}) {
-      const glm::vec3 centre{side * (43.0f + outer) * 0.5f, kWallTop * 0.5f, (from + to) * 0.5f};
+    for (const auto& [from, to] :
+         {std::pair{kSideEnd, kEndFar + kStandDepth}, std::pair{kEndNear - kStandDepth, kPitchNear}}) {
+      const glm::vec3 centre{side * (kSideFront + kStandDepth * 0.5f), kWallTop * 0.5f, (from + to) * 0.5f};
       terraces.add(0, *unit,
-                   glm::scale(glm::translate(glm::mat4(1.0f), centre), {outer - 43.0f, kWallTop, to - from}));
+                   glm::scale(glm::translate(glm::mat4(1.0f), centre), {kStandDepth, kWallTop, to - from}));
     }
 }
 
@@ -213,10 +219,10 @@ const StadiumGeometry& stadiumGeometry() {
     out.pitch->markChanged();
     const glm::vec3 x{1, 0, 0}, z{0, 0, 1};
     const Stand stands[] = {
-        {"StandBehindGoal", {44.0f, 0.0f, 97.0f}, -x, {}, 88.0f, 1, 1},
-        {"StandFarEnd", {-44.0f, 0.0f, -17.0f}, x, {}, 88.0f, 0, 1},
-        {"StandLeft", {-43.0f, 0.0f, 93.0f}, -z, {}, 108.0f, 0, 3},
-        {"StandRight", {43.0f, 0.0f, -15.0f}, z, {}, 108.0f, 1, 3},
+        {"StandBehindGoal", {kEndHalf, 0.0f, kEndFar}, -x, {}, 2.0f * kEndHalf, 1, 1},
+        {"StandFarEnd", {-kEndHalf, 0.0f, kEndNear}, x, {}, 2.0f * kEndHalf, 0, 1},
+        {"StandLeft", {-kSideFront, 0.0f, kSideEnd}, -z, {}, kSideEnd - kPitchNear, 0, 3},
+        {"StandRight", {kSideFront, 0.0f, kPitchNear}, z, {}, kSideEnd - kPitchNear, 1, 3},
     };
     StandMeshes meshes;
     for (const Stand& s : stands) {
