@@ -37,6 +37,13 @@ std::shared_ptr<Mesh> panelBallMesh(float radius) {
   return mesh;
 }
 
+std::shared_ptr<Mesh> farPanelBallMesh(float radius) {
+  // Its outline strays from a circle by under half a pixel while the ball spans kFarBallPixels.
+  auto mesh = std::make_shared<Mesh>(*Mesh::sphere(radius, 16, 10));
+  mesh->name = "PanelBallFar";
+  return mesh;
+}
+
 std::shared_ptr<Texture> panelBallTexture() {
   const Icosahedron base = icosahedron();
   // Pentagons sit on the icosahedron's corners, hexagons on its faces. A pentagon is the smaller

@@ -119,6 +119,14 @@ std::shared_ptr<Mesh> ballMesh() {
   return mesh;
 }
 
+void drawBall(MeshRenderer& renderer) {
+  static const std::shared_ptr<Mesh> far = farPanelBallMesh(kBallRadius);
+  renderer.mesh = ballMesh();
+  renderer.lodMesh = far;
+  renderer.lodSize = 2.0f * kBallRadius;
+  renderer.lodPixels = kFarBallPixels;
+}
+
 std::shared_ptr<Material> ballMaterial() {
   static const std::shared_ptr<Texture> panels = panelBallTexture();
   auto m = std::make_shared<Material>("Ball");

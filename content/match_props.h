@@ -7,6 +7,7 @@
 namespace sh {
 class Material;
 class Mesh;
+class MeshRenderer;
 }  // namespace sh
 
 namespace sh::content {
@@ -39,6 +40,8 @@ std::shared_ptr<Material> decalMaterial(const char* name, const char* spritePath
 void buildPitchMarkings(World& world, GameObject& parent);
 /// A football of radius kBallRadius.
 std::shared_ptr<Mesh> ballMesh();
+/// Draws the ball's mesh, and its cheaper one while it is small on screen.
+void drawBall(MeshRenderer& renderer);
 std::shared_ptr<Material> ballMaterial();
 /// A soft dark disc for under the ball, see-through.
 std::shared_ptr<Material> contactShadowMaterial();

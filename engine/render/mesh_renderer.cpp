@@ -13,10 +13,15 @@ Bounds MeshRenderer::bounds() const {
   return mesh->bounds.transformed(transform().localToWorldMatrix());
 }
 
-bool MeshRenderer::prepare(const Camera&, RenderItem& out) {
+bool MeshRenderer::prepare(const Camera& camera, RenderItem& out) {
   if (!mesh) return false;
-  out.mesh = mesh.get();
-  out.model = transform().localToWorldMatrix();
+  const Transform& t = transform();
+  if (lodMesh && lodSize > 0.0f && lodPixels > 0.0f)
+    detail_.choose(camera, t.position(), lodSize * t.lossyScale().y, lodPixels);
+  else
+    detail_ = {};
+  out.mesh = detail_.cheaper() ? lodMesh.get() : mesh.get();
+  out.model = t.localToWorldMatrix();
   out.skin = {};
   return true;
 }

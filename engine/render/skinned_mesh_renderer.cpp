@@ -1,7 +1,5 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
-#include <glm/geometric.hpp>
-
 #include "engine/render/camera.h"
 
 namespace sh {
@@ -46,16 +44,6 @@ void SkinnedMeshRenderer::reserveSkin() {
   if (lodMesh) copyLodMaterials();
 }
 
-bool SkinnedMeshRenderer::smallOnScreen(const Camera& camera, float pixels) const {
-  if (!lodMesh || lodSize <= 0.0f || lodPixels <= 0.0f) return false;
-  const Transform& root = anchor();
-  const float distance = glm::length(root.position() - camera.transform().position());
-  // Projected at the root bone's distance: the projection's y scale is the cotangent of half the
-  // vertical field of view, which maps to half the view's pixel height.
-  const float size = lodSize * root.lossyScale().y;
-  return size * camera.projectionMatrix()[1][1] * camera.pixelHeight() < pixels * 2.0f * distance;
-}
-
 // The twins are copies taken every frame the cheaper mesh is drawn, so tints, fades and swapped
 // materials reach them; a copy into a twin of the same shape allocates nothing.
 void SkinnedMeshRenderer::copyLodMaterials() {
@@ -76,9 +64,14 @@ const Material* SkinnedMeshRenderer::drawMaterial(int slot) const {
 
 bool SkinnedMeshRenderer::prepare(const Camera& camera, RenderItem& out) {
   if (!mesh) return false;
-  const bool stayingSmall = lodDrawn_ && lodCamera_ == &camera;
-  lodDrawn_ = smallOnScreen(camera, stayingSmall ? lodPixels * kLodReturn : lodPixels);
-  lodCamera_ = &camera;
+  if (lodMesh && lodSize > 0.0f && lodPixels > 0.0f) {
+    // Measured at the root bone, at its scale.
+    const Transform& root = anchor();
+    lodDrawn_ = detail_.choose(camera, root.position(), lodSize * root.lossyScale().y, lodPixels);
+  } else {
+    lodDrawn_ = false;
+    detail_ = {};
+  }
   if (lodDrawn_) copyLodMaterials();
   out.mesh = lodDrawn_ ? lodMesh.get() : mesh.get();
   if (bones.empty() && !bonePoses.empty()) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/render/detail_level.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
@@ -24,12 +25,11 @@ class SkinnedMeshRenderer : public Renderer {
   /// A cheaper mesh on the same bones and slots, drawn lit per vertex while the renderer is small
   /// on screen: while `lodSize` (world units at the root bone's scale, a figure's height) spans
   /// fewer than `lodPixels` of the view's height at the root bone's distance. None: always `mesh`.
-  /// Once cheaper for a camera, it stays so until the figure spans `kLodReturn` times that, so
-  /// that one bobbing about the switch does not flicker between the two.
+  /// Once cheaper for a camera, it stays so until the figure spans DetailLevel::kReturn times
+  /// that.
   std::shared_ptr<Mesh> lodMesh;
   float lodSize = 0.0f;
   float lodPixels = 0.0f;
-  static constexpr float kLodReturn = 1.15f;
 
   /// Around the live bones (and the root bone) when there are any, else the mesh's own box.
   Bounds bounds() const override;
@@ -45,14 +45,11 @@ class SkinnedMeshRenderer : public Renderer {
 
  private:
   const Transform& anchor() const;
-  /// Whether `camera` sees the renderer spanning fewer than `pixels` (with a `lodMesh` to draw).
-  bool smallOnScreen(const Camera& camera, float pixels) const;
   void copyLodMaterials();
   std::vector<glm::mat4> skin_;
   std::vector<Material> lodMaterials_;
   bool lodDrawn_ = false;
-  /// The camera the last prepare was for: the switch back waits only for the one it was made in.
-  const Camera* lodCamera_ = nullptr;
+  DetailLevel detail_;
 };
 
 }  // namespace sh

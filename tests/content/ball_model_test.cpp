@@ -8,16 +8,18 @@
 namespace sh::content {
 namespace {
 
-TEST(BallModelTest, RoundAndFacingOutwards) {
-  const auto mesh = panelBallMesh(0.11f);
-  ASSERT_FALSE(mesh->triangles.empty());
-  ASSERT_EQ(mesh->uvs.size(), mesh->vertices.size());
-  for (const glm::vec3& v : mesh->vertices) ASSERT_NEAR(glm::length(v), 0.11f, 1e-5f);
-  for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
-    const glm::vec3 a = mesh->vertices[mesh->triangles[i]], b = mesh->vertices[mesh->triangles[i + 1]],
-                    c = mesh->vertices[mesh->triangles[i + 2]];
-    ASSERT_GE(glm::dot(glm::cross(b - a, c - a), a + b + c), 0.0f)
-        << "triangle " << i / 3 << " faces inwards";
+TEST(BallModelTest, BothBallsRoundAndFacingOutwards) {
+  for (const auto& mesh : {panelBallMesh(0.11f), farPanelBallMesh(0.11f)}) {
+    SCOPED_TRACE(mesh->name);
+    ASSERT_FALSE(mesh->triangles.empty());
+    ASSERT_EQ(mesh->uvs.size(), mesh->vertices.size());
+    for (const glm::vec3& v : mesh->vertices) ASSERT_NEAR(glm::length(v), 0.11f, 1e-5f);
+    for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3) {
+      const glm::vec3 a = mesh->vertices[mesh->triangles[i]], b = mesh->vertices[mesh->triangles[i + 1]],
+                      c = mesh->vertices[mesh->triangles[i + 2]];
+      ASSERT_GE(glm::dot(glm::cross(b - a, c - a), a + b + c), 0.0f)
+          << "triangle " << i / 3 << " faces inwards";
+    }
   }
 }
 

@@ -177,6 +177,36 @@ TEST_F(RenderSystemTest, AFigureBobbingAboutTheSwitchKeepsTheMeshItHas) {
   }
 }
 
+// A ball 0.22 m across, 40 pixels the switch: at 720 pixels high and a 60 degree view that is
+// 3.43 m away, and it comes back nearer than 3.43 / 1.15 = 2.98 m; scaled up twice, twice as far.
+TEST_F(RenderSystemTest, AMeshSmallOnScreenDrawsItsCheaperMeshInItsOwnMaterials) {
+  loop.setScreen(1280, 720);
+  GameObject& ball = world.createObject("ball");
+  MeshRenderer& look = ball.addComponent<MeshRenderer>(Mesh::box(), opaque);
+  look.lodMesh = Mesh::box();
+  look.lodSize = 0.22f;
+  look.lodPixels = 40.0f;
+  const struct {
+    float distance, scale;
+    bool far;
+  } steps[] = {{3.3f, 1.0f, false}, {3.6f, 1.0f, true}, {3.2f, 1.0f, true}, {2.9f, 1.0f, false},
+               {6.6f, 2.0f, false}, {7.0f, 2.0f, true}, {60.0f, 1.0f, true}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(testing::Message() << s.distance << " m at scale " << s.scale);
+    ball.transform().setPosition({0.0f, 1.0f, -10.0f + s.distance});
+    ball.transform().localScale = glm::vec3(s.scale);
+    loop.runFrames(1);
+    EXPECT_EQ(look.drawingLod(), s.far);
+    ASSERT_EQ(backend.recorded().size(), 1u);
+    EXPECT_EQ(backend.recorded()[0].mesh, s.far ? look.lodMesh.get() : look.mesh.get());
+    EXPECT_EQ(backend.recorded()[0].material, opaque.get());
+  }
+  look.lodMesh = nullptr;  // none: the mesh at any distance
+  loop.runFrames(1);
+  EXPECT_FALSE(look.drawingLod());
+  EXPECT_EQ(backend.recorded()[0].mesh, look.mesh.get());
+}
+
 TEST_F(RenderSystemTest, CamerasDrawInDepthOrderWithTheirLayers) {
   camera->depth = 1;
   GameObject& aimObj = world.createObject("Target Camera");
