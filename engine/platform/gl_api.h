@@ -7,6 +7,8 @@
 #include <epoxy/gl.h>
 #endif
 
+#include <string_view>
+
 namespace sh {
 
 inline bool glIsDesktop() {
@@ -25,6 +27,18 @@ inline bool glHasInvalidate() {
   if (!epoxy_is_desktop_gl()) return epoxy_gl_version() >= 30;
   return epoxy_gl_version() >= 43 || epoxy_has_gl_extension("GL_ARB_invalidate_subdata");
 #endif
+}
+
+// A rasterizer on the CPU. Its threads start on a frame's pixels only as each batch of draws is
+// handed over (glFlush), whereas a tiled GPU handed one mid-frame stores and reloads the whole
+// framebuffer. A browser names no renderer, so a page is never taken for one.
+inline bool glIsSoftwareRasterizer() {
+  const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer) return false;
+  const std::string_view name(renderer);
+  for (std::string_view software : {"llvmpipe", "softpipe", "SwiftShader"})
+    if (name.find(software) != std::string_view::npos) return true;
+  return false;
 }
 
 // glGetError makes WebGL wait for the GPU process, so a release page asks in its first frames (where a

@@ -31,6 +31,9 @@ namespace {
 
 // Frames an unused mesh or texture copy is kept for: a scene change frees the old scene's ones.
 constexpr uint64_t kKeepFrames = 120;
+// A software rasterizer's batch of colour-pass draws: in a match frame of some 50, a batch every
+// 16 saved about a tenth of the frame; every 8 was no better, a single hand-over as good.
+constexpr int kDrawsPerHandOver = 16;
 
 // The sun when the scene has no directional light: from above, behind the left shoulder.
 const glm::vec3 kSunDirection = glm::normalize(glm::vec3(-0.32f, -0.77f, 0.56f));
@@ -205,6 +208,7 @@ GlRenderBackend::GlRenderBackend(SizeSource drawableSize)
     : drawableSize_(std::move(drawableSize)), gl_(std::make_unique<Gl>()) {
   // Without it a backdrop camera's colour is only left as it is.
   canInvalidate_ = glHasInvalidate();
+  handOverEvery_ = glIsSoftwareRasterizer() ? kDrawsPerHandOver : 0;
   GLfloat lineWidths[2] = {1.0f, 1.0f};
   glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, lineWidths);
   widestLine_ = std::max(lineWidths[1], 1.0f);
@@ -303,6 +307,7 @@ void GlRenderBackend::beginFrame(const FrameInfo& frame) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   gl_->cleared = false;
   gl_->overlays = 0;
+  sinceHandOver_ = 0;
   chooseLight(frame);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
@@ -604,6 +609,10 @@ void GlRenderBackend::submitPart(size_t first, size_t run, bool depthOnly, unsig
   glDrawElements(mode, count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * sizeof(uint32_t)));
   ++drawCalls_;
+  if (!depthOnly && handOverEvery_ > 0 && ++sinceHandOver_ == handOverEvery_) {
+    glFlush();
+    sinceHandOver_ = 0;
+  }
 }
 
 void GlRenderBackend::endFrame() {

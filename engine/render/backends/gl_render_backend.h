@@ -79,6 +79,10 @@ class GlRenderBackend : public RenderBackend {
   uint64_t pass_ = 0;
   bool ok_ = false;
   bool canInvalidate_ = false;
+  /// On a software rasterizer, the colour pass is handed over every this many draws, so that its
+  /// threads rasterize the first draws while the rest are still being set up; 0 on a GPU.
+  int handOverEvery_ = 0;
+  int sinceHandOver_ = 0;
   float widestLine_ = 1.0f, lineWidth_ = 1.0f;
   bool shadowsOn_ = false;
   int drawCalls_ = 0;
