@@ -248,7 +248,11 @@ GameObject& buildStadium(World& world, const char* name) {
   GameObject& root = world.createObject(name);
   auto sky = std::make_shared<Material>("Sky");
   const glm::vec3 skyAt{0.0f, 0.0f, 40.0f};
-  drawn(world, root, "Sky", geometry.sky, sky).transform().localPosition = skyAt;
+  MeshRenderer& above = drawn(world, root, "Sky", geometry.sky, sky);
+  above.transform().localPosition = skyAt;
+  // Mostly seen, so cheaper first and unchecked than tested last against the stands; the part below
+  // is mostly hidden, and tested.
+  above.behindEverything = true;
   MeshRenderer& below = drawn(world, root, "SkyBelow", geometry.skyBelow, sky);
   below.transform().localPosition = skyAt;
   below.hiddenFromWithin = walledIn(skyAt);

@@ -41,6 +41,10 @@ class Renderer : public Component {
   /// be seen (the sky below the stands' tops, say): with the eye in it, the renderer is not drawn
   /// at all, which spares the depth test over all of its hidden pixels.
   std::optional<Bounds> hiddenFromWithin;
+  /// A backdrop around the eye (the sky): drawn before every other opaque draw and with no depth
+  /// test or depth write, so its pixels cost no depth reads and writes and all else covers it. It
+  /// must not overlap itself as seen from within (a convex shell), and nothing may lie beyond it.
+  bool behindEverything = false;
 
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return slots_.materials; }
   /// Slot 0, or null.

@@ -45,6 +45,10 @@ constexpr float kFogDensity = 0.006f;
 // Specular strength of a material without "_Glossiness": a soft sheen, no mirror.
 constexpr float kSpecular = 0.08f;
 
+bool behind(const DrawCall& draw) {
+  return draw.renderer && draw.renderer->behindEverything;
+}
+
 Bounds worldBounds(const DrawCall& draw) {
   return draw.renderer ? draw.renderer->bounds() : draw.mesh->bounds.transformed(draw.model);
 }
@@ -75,7 +79,7 @@ glm::vec3 srgbToLinear(glm::vec3 c) {
 // Only what changes between draws is tracked; a call that would set the state it already has is
 // skipped.
 struct StateCache {
-  int blend = -1, cull = -1, depthWrite = -1;
+  int blend = -1, cull = -1, depthTest = -1, depthWrite = -1;
   GLenum frontFace = 0;
   GLuint program = ~0u, texture = ~0u, sampler = ~0u;
 
@@ -98,6 +102,11 @@ struct StateCache {
     if (frontFace == f) return;
     frontFace = f;
     glFrontFace(f);
+  }
+  void setDepthTest(bool on) {
+    if (depthTest == on) return;
+    depthTest = on;
+    on ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
   }
   void setDepthWrite(bool on) {
     if (depthWrite == on) return;
@@ -357,6 +366,7 @@ void GlRenderBackend::drawShadows() {
   // Both faces, pushed back a little: thin shapes cast too, and lit faces do not shadow themselves.
   gl_->state.setCull(false);
   gl_->state.setBlend(false);
+  gl_->state.setDepthTest(true);
   gl_->state.setDepthWrite(true);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(2.0f, 4.0f);
@@ -451,13 +461,16 @@ bool GlRenderBackend::backdropPending() const {
   });
 }
 
-// Opaque draws near to far, so that the depth test turns away what is hidden before it is shaded;
-// a renderer's slots stay together and in order, and the transparent ones keep their order.
+// Opaque draws near to far, so that the depth test turns away what is hidden before it is shaded,
+// but a backdrop behind everything first; a renderer's slots stay together and in order, and the
+// transparent ones keep their order.
 void GlRenderBackend::sortOpaque() {
   auto& all = gl_->pending;
   const auto opaqueEnd =
       std::find_if(all.begin(), all.end(), [](const Pending& p) { return p.call.material->transparent(); });
   std::sort(all.begin(), opaqueEnd, [](const Pending& a, const Pending& b) {
+    const bool backdropA = behind(a.call), backdropB = behind(b.call);
+    if (backdropA != backdropB) return backdropA;
     if (a.call.depth != b.call.depth) return a.call.depth < b.call.depth;
     return a.order < b.order;
   });
@@ -604,7 +617,9 @@ void GlRenderBackend::submitPart(size_t first, size_t run, bool depthOnly, unsig
     }
     // Sorted far to near already; blended surfaces write no depth.
     gl_->state.setBlend(m.transparent());
-    gl_->state.setDepthWrite(!m.transparent());
+    const bool backdrop = behind(pending.call) && !m.transparent();
+    gl_->state.setDepthTest(!backdrop);
+    gl_->state.setDepthWrite(!m.transparent() && !backdrop);
   }
   glDrawElements(mode, count, GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(static_cast<uintptr_t>(start) * sizeof(uint32_t)));
@@ -625,6 +640,7 @@ void GlRenderBackend::endFrame() {
   // Whatever draws next (the UI) samples with its textures' own settings.
   glBindSampler(0, 0);
   glBindVertexArray(0);
+  glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_CULL_FACE);

@@ -1,6 +1,7 @@
 // Cameras stacked in one frame through the GL backend, drawn offscreen: the frame is cleared once,
 // a depth-only camera drawn over the scene shows in front of it without a depth clear, and a
-// backdrop camera leaves nothing of the last frame showing. Also: a lines mesh draws as lines.
+// backdrop camera leaves nothing of the last frame showing, and a backdrop drawn behind everything
+// is covered by the rest. Also: a lines mesh draws as lines.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -39,7 +40,7 @@ class GlCameraLayersTest : public test::GlWorldTest {
     o.addComponent<MeshRenderer>(Mesh::box(), m).castShadows = false;
   }
   // A box round the eye, seen from inside, as a sky dome is.
-  void dome(glm::vec4 colour) {
+  MeshRenderer& dome(glm::vec4 colour) {
     auto mesh = Mesh::box();
     for (size_t i = 0; i + 2 < mesh->triangles.size(); i += 3)
       std::swap(mesh->triangles[i + 1], mesh->triangles[i + 2]);
@@ -49,7 +50,9 @@ class GlCameraLayersTest : public test::GlWorldTest {
     o.transform().localScale = glm::vec3(100.0f);
     auto m = std::make_shared<Material>("Dome");
     m->setColor(colour);
-    o.addComponent<MeshRenderer>(mesh, m).castShadows = false;
+    MeshRenderer& r = o.addComponent<MeshRenderer>(mesh, m);
+    r.castShadows = false;
+    return r;
   }
   // The pixel at (x, y) after a frame; the centre by default.
   glm::ivec3 centre(int x = kSize / 2, int y = kSize / 2) {
@@ -104,6 +107,22 @@ TEST_F(GlCameraLayersTest, ABackdropCameraShowsItsDomeOrElseItsBackground) {
   EXPECT_EQ(centre(2, 2), glm::ivec3(0, 255, 0));
   const glm::ivec3 wall = centre();
   EXPECT_GT(wall.r, 2 * wall.g) << wall.r << " " << wall.g << " " << wall.b;
+}
+
+// Drawn with no depth test, a backdrop must go first: drawn after the wall, it would paint over it.
+TEST_F(GlCameraLayersTest, ABackdropBehindEverythingIsCoveredByAllElse) {
+  camera("Scene", 0.0f, CameraClear::Backdrop, 0);
+  block("Wall", {0.0f, 0.0f, 5.0f}, {3.0f, 3.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 0);
+  block("Nearer", {0.0f, 0.0f, 4.0f}, {0.5f, 0.5f, 0.5f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0);
+  dome({0.0f, 1.0f, 0.0f, 1.0f}).behindEverything = true;
+  paintLeftovers();
+  EXPECT_EQ(centre(2, 2), glm::ivec3(0, 255, 0));
+  // The wall still hides what is behind it, the nearer block hides the wall.
+  const glm::ivec3 wall = centre(kSize / 2 + 9, kSize / 2);
+  EXPECT_GT(wall.r, 2 * wall.g) << wall.r << " " << wall.g << " " << wall.b;
+  const glm::ivec3 nearer = centre();
+  EXPECT_GT(nearer.b, 100) << nearer.r << " " << nearer.g << " " << nearer.b;
+  EXPECT_GT(nearer.g, 100) << nearer.r << " " << nearer.g << " " << nearer.b;
 }
 
 TEST_F(GlCameraLayersTest, ALinesMeshDrawsThinLinesNotTriangles) {
