@@ -45,35 +45,49 @@ int NetCords::addSide(const Side& side, int columns, int rows) {
 }
 
 // Each side's cords across and up, every `cell` metres from edge to edge, each cut where it
-// crosses the grid's lines (see kBendEvery) so that it bends with the grid.
-void NetCords::layCords(std::vector<uint32_t>& lines) {
+// crosses the grid's lines (see kBendEvery) so that it bends with the grid: `bentLines_`. At rest
+// a cord is straight, and one line from end to end draws it: `straightLines_`.
+void NetCords::layCords() {
   cordPoints_.clear();
+  bentLines_.clear();
+  straightLines_.clear();
   auto point = [this](size_t a, size_t b, float t) {
     cordPoints_.push_back({static_cast<uint32_t>(a), static_cast<uint32_t>(b), t});
     return static_cast<uint32_t>(cordPoints_.size() - 1);
   };
+  auto endCord = [this](uint32_t first) {
+    straightLines_.insert(straightLines_.end(), {first, static_cast<uint32_t>(cordPoints_.size() - 1)});
+  };
   for (Grid& g : grids_) {
     g.firstVertex = cordPoints_.size();
+    g.bent = {bentLines_.size(), 0};
+    g.straight = {straightLines_.size(), 0};
     const float step = std::max(cell, 0.01f);
     const int across = std::max(1, static_cast<int>(std::lround(g.side.width / step)));
     const int up = std::max(1, static_cast<int>(std::lround(g.side.height / step)));
     for (int k = 0; k <= across; ++k) {
       const float x = static_cast<float>(k) / across * g.columns;
       const int c = std::min(static_cast<int>(x), g.columns - 1);
+      const auto first = static_cast<uint32_t>(cordPoints_.size());
       for (int r = 0; r <= g.rows; r = nextBend(r, g.rows)) {
         const uint32_t i = point(node(g, c, r), node(g, c + 1, r), x - c);
-        if (r > 0) lines.insert(lines.end(), {i - 1, i});
+        if (r > 0) bentLines_.insert(bentLines_.end(), {i - 1, i});
       }
+      endCord(first);
     }
     for (int k = 0; k <= up; ++k) {
       const float y = static_cast<float>(k) / up * g.rows;
       const int r = std::min(static_cast<int>(y), g.rows - 1);
+      const auto first = static_cast<uint32_t>(cordPoints_.size());
       for (int c = 0; c <= g.columns; c = nextBend(c, g.columns)) {
         const uint32_t i = point(node(g, c, r), node(g, c, r + 1), y - r);
-        if (c > 0) lines.insert(lines.end(), {i - 1, i});
+        if (c > 0) bentLines_.insert(bentLines_.end(), {i - 1, i});
       }
+      endCord(first);
     }
     g.vertexEnd = cordPoints_.size();
+    g.bent.second = bentLines_.size();
+    g.straight.second = straightLines_.size();
   }
 }
 
@@ -99,7 +113,8 @@ std::shared_ptr<Mesh> NetCords::restMesh() {
   auto mesh = std::make_shared<Mesh>();
   mesh->name = "NetCords";
   mesh->topology = Mesh::Topology::Lines;
-  layCords(mesh->triangles);
+  layCords();
+  mesh->triangles = straightLines_;
   placeCords(*mesh);
   mesh->normals.resize(mesh->vertices.size());
   for (const Grid& g : grids_)
@@ -137,22 +152,44 @@ std::shared_ptr<Mesh> NetCords::makeMesh() {
   if (!shared.mesh || !sameSides()) {
     shared = {grids_, cell, restMesh()};
   } else {
-    std::vector<uint32_t> lines;
-    layCords(lines);
+    layCords();
   }
-  mesh_ = shared.mesh;
-  ownMesh_ = false;
+  rest_ = shared.mesh;
+  mesh_ = rest_;
+  own_.reset();
   return mesh_;
 }
 
+void NetCords::show(const std::shared_ptr<Mesh>& mesh) {
+  if (mesh_ == mesh) return;
+  mesh_ = mesh;
+  if (auto* r = getComponent<MeshRenderer>()) r->mesh = mesh_;
+}
+
 void NetCords::writeMesh() {
-  if (!ownMesh_) {
-    mesh_ = std::make_shared<Mesh>(*mesh_);
-    ownMesh_ = true;
-    if (auto* r = getComponent<MeshRenderer>()) r->mesh = mesh_;
+  // Kept from one strike to the next: a strike allocates a mesh only the first time.
+  if (!own_) {
+    own_ = std::make_shared<Mesh>(*rest_);
+    own_->triangles.reserve(bentLines_.size());
   }
-  placeCords(*mesh_);
-  mesh_->markChanged();
+  bool relaid = mesh_ != own_;
+  for (Grid& g : grids_) {
+    relaid = relaid || g.drawnBent == g.settled;
+    g.drawnBent = !g.settled;
+  }
+  // Only the sides that move bend; the others keep their straight cords.
+  if (relaid) {
+    own_->triangles.clear();
+    for (const Grid& g : grids_) {
+      const auto& lines = g.drawnBent ? bentLines_ : straightLines_;
+      const auto [from, to] = g.drawnBent ? g.bent : g.straight;
+      own_->triangles.insert(own_->triangles.end(), lines.begin() + static_cast<std::ptrdiff_t>(from),
+                             lines.begin() + static_cast<std::ptrdiff_t>(to));
+    }
+  }
+  show(own_);
+  placeCords(*own_);
+  own_->markChanged();
 }
 
 void NetCords::strike(int side, float u, float v, float speed) {
@@ -242,7 +279,10 @@ void NetCords::lateUpdate() {
     moved = true;
     for (int i = 0; i < steps; ++i) step(g, dt / static_cast<float>(steps));
   }
-  if (moved) writeMesh();
+  if (!moved) return;
+  writeMesh();
+  // Straight again: the lines from end to end draw it as well, in a fraction of the lines.
+  if (settled()) show(rest_);
 }
 
 }  // namespace sh

@@ -15,9 +15,10 @@ class Mesh;
 // The goal net drawn as cords: each side a small spring grid held at its edges that bulges where
 // the ball runs into it and settles again. The cords are lines laid over the grid, `cell` apart,
 // each point of a cord carried by the two grid nodes it lies between. Every side lives in one
-// mesh, moved in place, so a net is one object and one draw. A net at rest draws a mesh shared by every net
-// of the same shape (made once per process, kept by the GPU); the first strike gives it its own copy, set on
-// the object's MeshRenderer. Drawing only; the colliders are elsewhere.
+// mesh, moved in place, so a net is one object and one draw. A net at rest draws a mesh shared by
+// every net of the same shape (made once per process, kept by the GPU), each cord a single straight
+// line; while it moves it draws its own copy, set on the object's MeshRenderer, in which the cords of
+// the sides that move bend with the grid. Drawing only; the colliders are elsewhere.
 class NetCords : public Component {
  public:
   // A side of the net in the object's space: centred on `centre`, spanned by `across` and `up`,
@@ -40,7 +41,7 @@ class NetCords : public Component {
   int addSide(const Side& side, int columns, int rows);
   /// The mesh of every side, at rest; call once they are added.
   std::shared_ptr<Mesh> makeMesh();
-  /// What is drawn now: the shared mesh at rest, or the net's own once struck.
+  /// What is drawn now: the shared mesh at rest, or the net's own while it moves.
   const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
   void lateUpdate() override;
   /// Pushes the cords of `side` near its point (u, v) outward at `speed` m/s.
@@ -54,8 +55,10 @@ class NetCords : public Component {
   struct Grid {
     Side side;
     int columns = 0, rows = 0;
-    size_t first = 0;                       // its first node in the arrays
-    size_t firstVertex = 0, vertexEnd = 0;  // its cords' points in the mesh
+    size_t first = 0;                          // its first node in the arrays
+    size_t firstVertex = 0, vertexEnd = 0;     // its cords' points in the mesh
+    std::pair<size_t, size_t> bent, straight;  // its lines in bentLines_ and straightLines_
+    bool drawnBent = false;
     glm::vec3 lastBall{0.0f};
     bool haveLastBall = false;
     bool struck = false;
@@ -71,18 +74,19 @@ class NetCords : public Component {
     uint32_t a = 0, b = 0;
     float t = 0.0f;
   };
-  void layCords(std::vector<uint32_t>& lines);
+  void layCords();
   glm::vec3 nodeAt(const Grid& g, int c, int r) const;
   void placeCords(Mesh& mesh);
   std::shared_ptr<Mesh> restMesh();
   void writeMesh();
+  void show(const std::shared_ptr<Mesh>& mesh);
 
   std::vector<Grid> grids_;
   std::vector<float> offset_, speed_;
   std::vector<CordPoint> cordPoints_;
   std::vector<glm::vec3> nodes_;  // scratch: every node where it is now
-  std::shared_ptr<Mesh> mesh_;
-  bool ownMesh_ = false;
+  std::vector<uint32_t> bentLines_, straightLines_;
+  std::shared_ptr<Mesh> mesh_, rest_, own_;
 };
 
 }  // namespace sh

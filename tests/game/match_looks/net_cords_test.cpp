@@ -37,14 +37,16 @@ TEST_F(NetCordsTest, BulgesWhereStruckHoldsItsEdgesAndSettles) {
   ASSERT_EQ(roofEnd, rest->vertices.size()) << "both sides in one mesh";
   ASSERT_EQ(rest->triangles.size() % 2, 0u);
   for (uint32_t i : rest->triangles) ASSERT_LT(i, rest->vertices.size());
-  // The back's upright cords at rest: every 12 cm or so from post to post.
+  // The back's upright cords at rest: every 12 cm or so from post to post, each one straight line
+  // from the bottom to the top.
   std::vector<float> across;
   for (size_t k = 0; k + 1 < rest->triangles.size(); k += 2) {
     const glm::vec3 a = rest->vertices[rest->triangles[k]], b = rest->vertices[rest->triangles[k + 1]];
     const bool upright = std::abs(a.x - b.x) < 1e-5f && std::abs(a.y - b.y) > 1e-3f;
-    if (rest->triangles[k] < backEnd && upright &&
-        std::none_of(across.begin(), across.end(), [&](float x) { return std::abs(x - a.x) < 1e-3f; }))
+    if (rest->triangles[k] < backEnd && upright) {
+      EXPECT_NEAR(std::abs(a.y - b.y), 2.5f, 1e-4f);
       across.push_back(a.x);
+    }
   }
   std::sort(across.begin(), across.end());
   ASSERT_EQ(across.size(), 64u);
@@ -66,6 +68,16 @@ TEST_F(NetCordsTest, BulgesWhereStruckHoldsItsEdgesAndSettles) {
   EXPECT_EQ(net.bulgeAt(kBack, 29, 12), 0.0f);
   EXPECT_EQ(net.bulgeAt(kRoof, 19, 5), 0.0f) << "a side moves on its own";
   ASSERT_EQ(drawn.mesh, net.mesh()) << "the renderer draws the moving copy";
+  ASSERT_NE(drawn.mesh, rest);
+  // The back's cords bend with it; the roof, still, keeps one straight line a cord.
+  auto linesOf = [](const Mesh& mesh, size_t from, size_t to) {
+    size_t n = 0;
+    for (size_t k = 0; k + 1 < mesh.triangles.size(); k += 2)
+      n += mesh.triangles[k] >= from && mesh.triangles[k] < to ? 1 : 0;
+    return n;
+  };
+  EXPECT_GT(linesOf(*drawn.mesh, backStart, backEnd), 2 * linesOf(*rest, backStart, backEnd));
+  EXPECT_EQ(linesOf(*drawn.mesh, roofStart, roofEnd), linesOf(*rest, roofStart, roofEnd));
   EXPECT_GT(largestBackBulge(*drawn.mesh), 0.05f) << "the drawn mesh moves with the grid";
   EXPECT_LE(largestBackBulge(*drawn.mesh), 0.46f);
   for (const glm::vec3& v : drawn.mesh->vertices)
@@ -76,7 +88,13 @@ TEST_F(NetCordsTest, BulgesWhereStruckHoldsItsEdgesAndSettles) {
 
   loop.runFrames(5 * 60);
   EXPECT_TRUE(net.settled());
-  EXPECT_EQ(largestBackBulge(*drawn.mesh), 0.0f);
+  EXPECT_EQ(drawn.mesh, rest) << "settled, straight cords again";
+
+  // Struck again, it moves its own copy once more, the lines bending.
+  net.strike(kBack, -1.0f, 0.0f, 3.0f);
+  loop.runFrames(3);
+  EXPECT_NE(drawn.mesh, rest);
+  EXPECT_GT(largestBackBulge(*drawn.mesh), 0.01f);
 }
 
 TEST_F(NetCordsTest, OnlyABallRunningIntoASideStrikesIt) {
