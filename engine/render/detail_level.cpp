@@ -8,6 +8,10 @@
 namespace sh {
 
 bool DetailLevel::choose(const Camera& camera, const glm::vec3& at, float size, float pixels) {
+  if (size <= 0.0f || pixels <= 0.0f) {
+    *this = {};
+    return false;
+  }
   const bool staying = cheaper_ && camera_ == &camera;
   const float limit = staying ? pixels * kReturn : pixels;
   const float distance = glm::length(at - camera.transform().position());

@@ -13,6 +13,7 @@ struct DetailLevel {
 
   /// Whether `size` world units at `at` span fewer than `pixels` of `camera`'s view height, the way
   /// back held off by kReturn for the camera the last choice was made for. Remembers the choice.
+  /// No size or no pixels: no switch, never cheaper.
   bool choose(const Camera& camera, const glm::vec3& at, float size, float pixels);
   bool cheaper() const { return cheaper_; }
 

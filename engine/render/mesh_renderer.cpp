@@ -16,10 +16,7 @@ Bounds MeshRenderer::bounds() const {
 bool MeshRenderer::prepare(const Camera& camera, RenderItem& out) {
   if (!mesh) return false;
   const Transform& t = transform();
-  if (lodMesh && lodSize > 0.0f && lodPixels > 0.0f)
-    detail_.choose(camera, t.position(), lodSize * t.lossyScale().y, lodPixels);
-  else
-    detail_ = {};
+  detail_.choose(camera, t.position(), lodMesh ? lodSize * t.lossyScale().y : 0.0f, lodPixels);
   out.mesh = detail_.cheaper() ? lodMesh.get() : mesh.get();
   out.model = t.localToWorldMatrix();
   out.skin = {};

@@ -58,22 +58,17 @@ void SkinnedMeshRenderer::copyLodMaterials() {
 
 const Material* SkinnedMeshRenderer::drawMaterial(int slot) const {
   const Material* own = Renderer::drawMaterial(slot);
-  if (!lodDrawn_ || !own) return own;
+  if (!detail_.cheaper() || !own) return own;
   return &lodMaterials_[static_cast<size_t>(slot)];
 }
 
 bool SkinnedMeshRenderer::prepare(const Camera& camera, RenderItem& out) {
   if (!mesh) return false;
-  if (lodMesh && lodSize > 0.0f && lodPixels > 0.0f) {
-    // Measured at the root bone, at its scale.
-    const Transform& root = anchor();
-    lodDrawn_ = detail_.choose(camera, root.position(), lodSize * root.lossyScale().y, lodPixels);
-  } else {
-    lodDrawn_ = false;
-    detail_ = {};
-  }
-  if (lodDrawn_) copyLodMaterials();
-  out.mesh = lodDrawn_ ? lodMesh.get() : mesh.get();
+  // Measured at the root bone, at its scale.
+  const Transform& root = anchor();
+  detail_.choose(camera, root.position(), lodMesh ? lodSize * root.lossyScale().y : 0.0f, lodPixels);
+  if (detail_.cheaper()) copyLodMaterials();
+  out.mesh = detail_.cheaper() ? lodMesh.get() : mesh.get();
   if (bones.empty() && !bonePoses.empty()) {
     const glm::mat4 world = transform().localToWorldMatrix();
     skin_.resize(bonePoses.size());

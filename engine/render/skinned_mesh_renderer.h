@@ -37,7 +37,7 @@ class SkinnedMeshRenderer : public Renderer {
   /// The slot's material, or its per-vertex lit twin while the cheaper mesh is drawn.
   const Material* drawMaterial(int slot) const override;
   /// Whether the last prepare chose `lodMesh`.
-  bool drawingLod() const { return lodDrawn_; }
+  bool drawingLod() const { return detail_.cheaper(); }
   /// Sizes the per-draw skin for the bones set so far and the twins of the materials set so far,
   /// so that a renderer first drawn on a settled screen (one switched on late, or one that first
   /// moves far off) allocates nothing there.
@@ -48,7 +48,6 @@ class SkinnedMeshRenderer : public Renderer {
   void copyLodMaterials();
   std::vector<glm::mat4> skin_;
   std::vector<Material> lodMaterials_;
-  bool lodDrawn_ = false;
   DetailLevel detail_;
 };
 

@@ -26,6 +26,10 @@ BoneWeight sanitized(const BoneWeight& w, size_t boneCount) {
   return out;
 }
 
+GLenum modeOf(const Mesh& mesh) {
+  return mesh.topology == Mesh::Topology::Lines ? GL_LINES : GL_TRIANGLES;
+}
+
 }  // namespace
 
 GlMeshCache::~GlMeshCache() {
@@ -43,8 +47,7 @@ const GlMeshCache::Entry& GlMeshCache::bind(const Mesh& mesh, uint64_t frame) {
   Entry& e = entries_[&mesh];
   const bool stale = !e.vao || e.version != mesh.version() || e.vertexData != mesh.vertices.data() ||
                      e.indexData != mesh.triangles.data() || e.vertexCount != mesh.vertices.size() ||
-                     e.triangleCount != mesh.triangles.size() ||
-                     e.lines != (mesh.topology == Mesh::Topology::Lines);
+                     e.triangleCount != mesh.triangles.size() || e.mode != modeOf(mesh);
   if (stale) {
     upload(mesh, e);
     e.uploadedAt = frame;
@@ -61,8 +64,7 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
   e.indexData = mesh.triangles.data();
   e.vertexCount = n;
   e.triangleCount = mesh.triangles.size();
-  e.lines = mesh.topology == Mesh::Topology::Lines;
-  e.mode = e.lines ? GL_LINES : GL_TRIANGLES;
+  e.mode = modeOf(mesh);
   e.drawable = false;
   e.indexCount = 0;
   e.chunks.clear();
@@ -167,7 +169,7 @@ void GlMeshCache::upload(const Mesh& mesh, Entry& e) {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, e.indexBuffer);
   fill(GL_ELEMENT_ARRAY_BUFFER, e.indexBytes, mesh.triangles.size() * sizeof(uint32_t),
        mesh.triangles.data());
-  const size_t corners = e.lines ? 2 : 3;
+  const size_t corners = e.mode == GL_LINES ? 2 : 3;
   e.indexCount = static_cast<int>(mesh.triangles.size() / corners * corners);
   e.drawable = e.indexCount > 0;
 }

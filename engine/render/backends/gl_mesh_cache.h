@@ -47,7 +47,6 @@ class GlMeshCache {
     const void* indexData = nullptr;
     size_t vertexCount = 0;
     size_t triangleCount = 0;
-    bool lines = false;
     uint64_t lastUsed = 0;
     int uploads = 0;
     uint64_t uploadedAt = 0;
