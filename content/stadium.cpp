@@ -250,17 +250,21 @@ GameObject& buildStadium(World& world, const char* name) {
   const glm::vec3 skyAt{0.0f, 0.0f, 40.0f};
   MeshRenderer& above = drawn(world, root, "Sky", geometry.sky, sky);
   above.transform().localPosition = skyAt;
-  // Mostly seen, so cheaper first and unchecked than tested last against the stands; the part below
-  // is mostly hidden, and tested.
+  // Mostly seen, so cheaper first and unchecked than tested last against the stands. The part below
+  // is left out from within the stands; from above them the pitch is drawn over it.
   above.behindEverything = true;
   MeshRenderer& below = drawn(world, root, "SkyBelow", geometry.skyBelow, sky);
   below.transform().localPosition = skyAt;
   below.hiddenFromWithin = walledIn(skyAt);
+  below.behindEverything = true;
 
   auto grass = std::make_shared<Material>("Grass");
   grass->setMainTexture(grassTexture());
   MeshRenderer& pitch = drawn(world, root, "Pitch", geometry.pitch, grass);
   pitch.receiveShadows = true;
+  // Every camera is above the grass, from where nothing on the ground or above it is behind the
+  // grass: it needs no depth test, and covering half the screen, its depth writes cost.
+  pitch.behindEverything = true;
   pitch.transform().localPosition = {0.0f, 0.0f, 40.0f};
 
   auto concrete = colour("Stand", {0.5f, 0.52f, 0.58f, 1.0f});

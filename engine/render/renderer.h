@@ -41,9 +41,11 @@ class Renderer : public Component {
   /// be seen (the sky below the stands' tops, say): with the eye in it, the renderer is not drawn
   /// at all, which spares the depth test over all of its hidden pixels.
   std::optional<Bounds> hiddenFromWithin;
-  /// A backdrop around the eye (the sky): drawn before every other opaque draw and with no depth
-  /// test or depth write, so its pixels cost no depth reads and writes and all else covers it. It
-  /// must not overlap itself as seen from within (a convex shell), and nothing may lie beyond it.
+  /// A backdrop (the sky, or the ground under an eye that stays above it): drawn before every other
+  /// opaque draw and with no depth test or depth write, so its pixels cost no depth reads and
+  /// writes and all else covers it. Backdrops are drawn far to near (those around the eye count as
+  /// farthest), each over the ones beyond it. It must not overlap itself as seen from the eye (a
+  /// convex shell, a plane), and nothing but another backdrop may lie beyond it.
   bool behindEverything = false;
 
   const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return slots_.materials; }

@@ -462,8 +462,8 @@ bool GlRenderBackend::backdropPending() const {
 }
 
 // Opaque draws near to far, so that the depth test turns away what is hidden before it is shaded,
-// but a backdrop behind everything first; a renderer's slots stay together and in order, and the
-// transparent ones keep their order.
+// but backdrops first and far to near, each painted over the ones beyond it; a renderer's slots
+// stay together and in order, and the transparent ones keep their order.
 void GlRenderBackend::sortOpaque() {
   auto& all = gl_->pending;
   const auto opaqueEnd =
@@ -471,7 +471,8 @@ void GlRenderBackend::sortOpaque() {
   std::sort(all.begin(), opaqueEnd, [](const Pending& a, const Pending& b) {
     const bool backdropA = behind(a.call), backdropB = behind(b.call);
     if (backdropA != backdropB) return backdropA;
-    if (a.call.depth != b.call.depth) return a.call.depth < b.call.depth;
+    if (a.call.depth != b.call.depth)
+      return backdropA ? a.call.depth > b.call.depth : a.call.depth < b.call.depth;
     return a.order < b.order;
   });
 }

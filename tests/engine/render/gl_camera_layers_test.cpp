@@ -1,7 +1,7 @@
 // Cameras stacked in one frame through the GL backend, drawn offscreen: the frame is cleared once,
 // a depth-only camera drawn over the scene shows in front of it without a depth clear, and a
-// backdrop camera leaves nothing of the last frame showing, and a backdrop drawn behind everything
-// is covered by the rest. Also: a lines mesh draws as lines.
+// backdrop camera leaves nothing of the last frame showing, and backdrops drawn behind everything
+// are covered by the rest and drawn far to near. Also: a lines mesh draws as lines.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -123,6 +123,23 @@ TEST_F(GlCameraLayersTest, ABackdropBehindEverythingIsCoveredByAllElse) {
   const glm::ivec3 nearer = centre();
   EXPECT_GT(nearer.b, 100) << nearer.r << " " << nearer.g << " " << nearer.b;
   EXPECT_GT(nearer.g, 100) << nearer.r << " " << nearer.g << " " << nearer.b;
+}
+
+TEST_F(GlCameraLayersTest, BackdropsAreDrawnFarToNearWhateverTheOrderTheyWereMadeIn) {
+  camera("Scene", 0.0f, CameraClear::Backdrop, 0);
+  // The ground before the dome: drawn in that order, the dome around the eye would cover it.
+  block("Ground", {0.0f, 0.0f, 20.0f}, {12.0f, 12.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 0);
+  MeshRenderer& ground = *world.find("Ground")->getComponent<MeshRenderer>();
+  ground.behindEverything = true;
+  dome({0.0f, 1.0f, 0.0f, 1.0f}).behindEverything = true;
+  block("Nearer", {0.0f, 0.0f, 10.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0);
+  paintLeftovers();
+  EXPECT_EQ(centre(2, 2), glm::ivec3(0, 255, 0));
+  const glm::ivec3 onGround = centre(kSize / 2 + 9, kSize / 2);
+  EXPECT_GT(onGround.r, 2 * onGround.g) << onGround.r << " " << onGround.g << " " << onGround.b;
+  const glm::ivec3 nearer = centre();
+  EXPECT_GT(nearer.g, 100) << nearer.r << " " << nearer.g << " " << nearer.b;
+  EXPECT_GT(nearer.b, 100) << nearer.r << " " << nearer.g << " " << nearer.b;
 }
 
 TEST_F(GlCameraLayersTest, ALinesMeshDrawsThinLinesNotTriangles) {
