@@ -110,36 +110,27 @@ TEST_F(GlCameraLayersTest, ABackdropCameraShowsItsDomeOrElseItsBackground) {
 }
 
 // Drawn with no depth test, a backdrop must go first: drawn after the wall, it would paint over it.
-TEST_F(GlCameraLayersTest, ABackdropBehindEverythingIsCoveredByAllElse) {
+TEST_F(GlCameraLayersTest, BackdropsGoFirstFarToNearAndAllElseCoversThem) {
   camera("Scene", 0.0f, CameraClear::Backdrop, 0);
-  block("Wall", {0.0f, 0.0f, 5.0f}, {3.0f, 3.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 0);
-  block("Nearer", {0.0f, 0.0f, 4.0f}, {0.5f, 0.5f, 0.5f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0);
+  // The ground is made before the dome: drawn in that order, the dome around the eye would cover it.
+  block("Ground", {0.0f, 0.0f, 20.0f}, {20.0f, 20.0f, 1.0f}, {1.0f, 0.0f, 1.0f, 1.0f}, 0);
+  world.find("Ground")->getComponent<MeshRenderer>()->behindEverything = true;
   dome({0.0f, 1.0f, 0.0f, 1.0f}).behindEverything = true;
+  block("Wall", {0.0f, 0.0f, 5.0f}, {2.0f, 2.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 0);
+  block("Nearer", {0.0f, 0.0f, 4.0f}, {0.5f, 0.5f, 0.5f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0);
   paintLeftovers();
   EXPECT_EQ(centre(2, 2), glm::ivec3(0, 255, 0));
-  // The wall still hides what is behind it, the nearer block hides the wall.
+  const glm::ivec3 ground = centre(kSize / 2 + 20, kSize / 2);
+  EXPECT_GT(ground.r, 2 * ground.g) << ground.r << " " << ground.g << " " << ground.b;
+  EXPECT_GT(ground.b, 2 * ground.g) << ground.r << " " << ground.g << " " << ground.b;
+  // The wall is drawn over the backdrops, and still hides what is behind it: the nearer block
+  // hides the wall.
   const glm::ivec3 wall = centre(kSize / 2 + 9, kSize / 2);
   EXPECT_GT(wall.r, 2 * wall.g) << wall.r << " " << wall.g << " " << wall.b;
+  EXPECT_GT(wall.r, 2 * wall.b) << wall.r << " " << wall.g << " " << wall.b;
   const glm::ivec3 nearer = centre();
   EXPECT_GT(nearer.b, 100) << nearer.r << " " << nearer.g << " " << nearer.b;
   EXPECT_GT(nearer.g, 100) << nearer.r << " " << nearer.g << " " << nearer.b;
-}
-
-TEST_F(GlCameraLayersTest, BackdropsAreDrawnFarToNearWhateverTheOrderTheyWereMadeIn) {
-  camera("Scene", 0.0f, CameraClear::Backdrop, 0);
-  // The ground before the dome: drawn in that order, the dome around the eye would cover it.
-  block("Ground", {0.0f, 0.0f, 20.0f}, {12.0f, 12.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f}, 0);
-  MeshRenderer& ground = *world.find("Ground")->getComponent<MeshRenderer>();
-  ground.behindEverything = true;
-  dome({0.0f, 1.0f, 0.0f, 1.0f}).behindEverything = true;
-  block("Nearer", {0.0f, 0.0f, 10.0f}, {1.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, 0);
-  paintLeftovers();
-  EXPECT_EQ(centre(2, 2), glm::ivec3(0, 255, 0));
-  const glm::ivec3 onGround = centre(kSize / 2 + 9, kSize / 2);
-  EXPECT_GT(onGround.r, 2 * onGround.g) << onGround.r << " " << onGround.g << " " << onGround.b;
-  const glm::ivec3 nearer = centre();
-  EXPECT_GT(nearer.g, 100) << nearer.r << " " << nearer.g << " " << nearer.b;
-  EXPECT_GT(nearer.b, 100) << nearer.r << " " << nearer.g << " " << nearer.b;
 }
 
 TEST_F(GlCameraLayersTest, ALinesMeshDrawsThinLinesNotTriangles) {
