@@ -119,9 +119,8 @@ std::shared_ptr<Mesh> ballMesh() {
   return mesh;
 }
 
-void drawBall(MeshRenderer& renderer) {
+void useFarBallMesh(MeshRenderer& renderer) {
   static const std::shared_ptr<Mesh> far = farPanelBallMesh(kBallRadius);
-  renderer.mesh = ballMesh();
   renderer.lodMesh = far;
   renderer.lodSize = 2.0f * kBallRadius;
   renderer.lodPixels = kFarBallPixels;

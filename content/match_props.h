@@ -40,8 +40,8 @@ std::shared_ptr<Material> decalMaterial(const char* name, const char* spritePath
 void buildPitchMarkings(World& world, GameObject& parent);
 /// A football of radius kBallRadius.
 std::shared_ptr<Mesh> ballMesh();
-/// Draws the ball's mesh, and its cheaper one while it is small on screen.
-void drawBall(MeshRenderer& renderer);
+/// Gives a renderer of ballMesh() the ball's cheaper mesh, drawn while it is small on screen.
+void useFarBallMesh(MeshRenderer& renderer);
 std::shared_ptr<Material> ballMaterial();
 /// A soft dark disc for under the ball, see-through.
 std::shared_ptr<Material> contactShadowMaterial();

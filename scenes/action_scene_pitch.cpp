@@ -245,7 +245,7 @@ void buildPitch(World& world, Scene& s) {
   s.ball = &world.createObject("Ball");
   s.ball->tag = "ball";
   GameObject& look = prop(world, "BallLook", s.ball, ballMesh(), ballMaterial());
-  drawBall(*look.getComponent<MeshRenderer>());
+  useFarBallMesh(*look.getComponent<MeshRenderer>());
   BallLook& ballLook = look.addComponent<BallLook>();
   ballLook.radius = kBallRadius;
   GameObject& shadow =
