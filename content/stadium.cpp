@@ -76,14 +76,22 @@ void buildStand(const Stand& s, std::vector<SeatBlock>& seats, StandMeshes& out)
     return frame * glm::scale(glm::translate(glm::mat4(1.0f), centre), size);
   };
   static const std::shared_ptr<Mesh> unit = Mesh::box(glm::vec3(1.0f));
+  // Each row is a layer from its riser back to the wall, not a slab down to the ground: the same
+  // solid, but the rows' fronts no longer stand one behind another on screen, where a stand's
+  // pixels were rasterized and depth-tested about six times over.
   MeshBuilder& terraces = out.terraces;
+  const float depth = kRows * kRowDepth, wall = kWallTop, back = kStandDepth;
+  float bottom = 0.0f;
   for (int r = 0; r < kRows; ++r) {
-    const float top = kFirstRow + r * kRowRise;
+    const float top = kFirstRow + r * kRowRise, front = r * kRowDepth;
     terraces.add(0, *unit,
-                 placed({s.length * 0.5f, top * 0.5f, (r + 0.5f) * kRowDepth}, {s.length, top, kRowDepth}));
+                 placed({s.length * 0.5f, (bottom + top) * 0.5f, (front + back) * 0.5f},
+                        {s.length, top - bottom, back - front}));
+    bottom = top;
   }
-  const float depth = kRows * kRowDepth, wall = kWallTop;
-  terraces.add(0, *unit, placed({s.length * 0.5f, wall * 0.5f, depth + 0.3f}, {s.length, wall, 0.6f}));
+  terraces.add(
+      0, *unit,
+      placed({s.length * 0.5f, (bottom + wall) * 0.5f, depth + 0.3f}, {s.length, wall - bottom, 0.6f}));
   out.roofs.add(0, *unit, placed({s.length * 0.5f, wall, depth * 0.45f}, {s.length, 0.4f, depth * 1.1f}));
 
   // The boards' texture repeats every 16 m along the stand.
