@@ -39,8 +39,22 @@ void main() {
 }
 )";
 
-// Atlas coordinates need more than half floats.
-const char* kFragment = R"(
+// Atlas coordinates need more than half floats. A plain picture and a rimmed text have programs
+// of their own: in one, every pixel of a panel paid for the rim's five taps on a software
+// rasterizer, which works both sides of a branch.
+const char* kPlainFragment = R"(
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+flat in vec4 vClamp;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+  fragColor = texture(uTexture, clamp(vUv, vClamp.xy, vClamp.zw)) * vColor;
+}
+)";
+
+const char* kRimFragment = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
@@ -50,19 +64,12 @@ flat in vec4 vClamp;
 flat in vec4 vBounds;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-vec4 sampleAt(vec2 uv) {
-  return texture(uTexture, clamp(uv, vClamp.xy, vClamp.zw));
-}
 // The picture's coverage at `uv`, nothing beyond its edges.
 float cover(vec2 uv) {
   vec2 inside = step(vBounds.xy, uv) * step(uv, vBounds.zw);
-  return inside.x * inside.y * sampleAt(uv).a;
+  return inside.x * inside.y * texture(uTexture, clamp(uv, vClamp.xy, vClamp.zw)).a;
 }
 void main() {
-  if (vRim.a <= 0.0) {
-    fragColor = sampleAt(vUv) * vColor;
-    return;
-  }
   // Four copies in the rim's colour, then the text over them, put together as blending them one
   // after the other would.
   float a = vRim.a;
@@ -97,9 +104,9 @@ GLuint compile(GLenum stage, const char* body) {
   return 0;
 }
 
-GLuint link() {
+GLuint link(const char* fragment) {
   const GLuint vs = compile(GL_VERTEX_SHADER, kVertex);
-  const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragment);
+  const GLuint fs = compile(GL_FRAGMENT_SHADER, fragment);
   GLuint program = 0;
   if (vs && fs) {
     program = glCreateProgram();
@@ -123,11 +130,19 @@ GLuint link() {
 
 }  // namespace
 
-GlUiQuads::GlUiQuads() : program_(link()) {
-  if (program_) {
-    screen_ = glGetUniformLocation(program_, "uScreen");
-    sampler_ = glGetUniformLocation(program_, "uTexture");
+GlUiQuads::GlUiQuads() {
+  plain_.id = link(kPlainFragment);
+  rimmed_.id = link(kRimFragment);
+  if (!plain_.id || !rimmed_.id) {
+    if (plain_.id) glDeleteProgram(plain_.id);
+    if (rimmed_.id) glDeleteProgram(rimmed_.id);
+    plain_.id = rimmed_.id = 0;
   }
+  for (Program* p : {&plain_, &rimmed_})
+    if (p->id) {
+      p->screen = glGetUniformLocation(p->id, "uScreen");
+      p->sampler = glGetUniformLocation(p->id, "uTexture");
+    }
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &buffer_);
   glBindVertexArray(vao_);
@@ -146,7 +161,8 @@ GlUiQuads::GlUiQuads() : program_(link()) {
 }
 
 GlUiQuads::~GlUiQuads() {
-  if (program_) glDeleteProgram(program_);
+  if (plain_.id) glDeleteProgram(plain_.id);
+  if (rimmed_.id) glDeleteProgram(rimmed_.id);
   glDeleteBuffers(1, &buffer_);
   glDeleteVertexArrays(1, &vao_);
 }
@@ -179,14 +195,19 @@ void GlUiQuads::begin(glm::ivec2 framebuffer, glm::vec2 screen) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glUseProgram(program_);
-  glUniform2f(screen_, screen.x, screen.y);
-  glUniform1i(sampler_, 0);
+  for (const Program* p : {&rimmed_, &plain_}) {
+    glUseProgram(p->id);
+    glUniform2f(p->screen, screen.x, screen.y);
+    glUniform1i(p->sampler, 0);
+  }
+  usingRimmed_ = false;
   glActiveTexture(GL_TEXTURE0);
   glBindVertexArray(vao_);
   glBindBuffer(GL_ARRAY_BUFFER, buffer_);
   vertices_.clear();
   commands_.clear();
+  deferred_.clear();
+  deferredBoxes_.clear();
   clipped_ = false;
   scissorOn_ = false;
   boundTexture_ = 0;
@@ -271,16 +292,26 @@ void GlUiQuads::drawInk(const Rect& rect, const UiPicture& picture, std::span<co
 void GlUiQuads::addFan(std::span<const Corner> corners, const UiPicture& picture, const glm::vec4& color,
                        const UiRim* rim) {
   if (corners.size() < 3) return;
-  const bool sameRun = !commands_.empty() && commands_.back().texture == picture.texture &&
-                       commands_.back().clipped == clipped_ &&
-                       (!clipped_ || std::equal(scissor_, scissor_ + 4, commands_.back().scissor));
-  if (!sameRun) {
-    Command c;
-    c.first = static_cast<GLint>(vertices_.size() / kVertexFloats);
-    c.texture = picture.texture;
-    c.clipped = clipped_;
-    std::copy(scissor_, scissor_ + 4, c.scissor);
-    commands_.push_back(c);
+  Box box{corners[0].at, corners[0].at};
+  for (const Corner& c : corners) {
+    box.lo = glm::min(box.lo, c.at);
+    box.hi = glm::max(box.hi, c.at);
+  }
+  const bool rimmed = rim != nullptr;
+  // Rimmed texts wait, to go in one draw after the rest, until something drawn over them would
+  // have to cover them.
+  if (!rimmed && std::any_of(deferredBoxes_.begin(), deferredBoxes_.end(), [&](const Box& b) {
+        return b.lo.x < box.hi.x && box.lo.x < b.hi.x && b.lo.y < box.hi.y && box.lo.y < b.hi.y;
+      }))
+    sendDeferred();
+  if (rimmed && !deferredBoxes_.empty() && !sameState(deferredCommand_, picture.texture)) sendDeferred();
+  std::vector<float>& out = rimmed ? deferred_ : vertices_;
+  if (rimmed) {
+    if (deferredBoxes_.empty()) deferredCommand_ = stateFor(picture.texture, 0, true);
+    deferredBoxes_.push_back(box);
+  } else if (commands_.empty() || commands_.back().rimmed || !sameState(commands_.back(), picture.texture)) {
+    commands_.push_back(
+        stateFor(picture.texture, static_cast<GLint>(vertices_.size() / kVertexFloats), false));
   }
   const glm::vec4 rimColor = rim ? rim->color : glm::vec4(0.0f);
   const glm::vec2 plus = rim ? rim->plus : glm::vec2(0.0f), minus = rim ? rim->minus : glm::vec2(0.0f);
@@ -309,14 +340,38 @@ void GlUiQuads::addFan(std::span<const Corner> corners, const UiPicture& picture
                                     picture.uvMin.y,
                                     picture.uvMax.x,
                                     picture.uvMax.y};
-    vertices_.insert(vertices_.end(), v, v + kVertexFloats);
+    out.insert(out.end(), v, v + kVertexFloats);
   };
   for (size_t i = 1; i + 1 < corners.size(); ++i) {
     put(corners[0]);
     put(corners[i]);
     put(corners[i + 1]);
   }
-  commands_.back().count += static_cast<GLsizei>(3 * (corners.size() - 2));
+  (rimmed ? deferredCommand_ : commands_.back()).count += static_cast<GLsizei>(3 * (corners.size() - 2));
+}
+
+GlUiQuads::Command GlUiQuads::stateFor(GLuint texture, GLint first, bool rimmed) const {
+  Command c;
+  c.first = first;
+  c.texture = texture;
+  c.rimmed = rimmed;
+  c.clipped = clipped_;
+  std::copy(scissor_, scissor_ + 4, c.scissor);
+  return c;
+}
+
+bool GlUiQuads::sameState(const Command& c, GLuint texture) const {
+  return c.texture == texture && c.clipped == clipped_ &&
+         (!clipped_ || std::equal(scissor_, scissor_ + 4, c.scissor));
+}
+
+void GlUiQuads::sendDeferred() {
+  if (deferredBoxes_.empty()) return;
+  deferredCommand_.first = static_cast<GLint>(vertices_.size() / kVertexFloats);
+  commands_.push_back(deferredCommand_);
+  vertices_.insert(vertices_.end(), deferred_.begin(), deferred_.end());
+  deferred_.clear();
+  deferredBoxes_.clear();
 }
 
 void GlUiQuads::clip(const Rect* rect) {
@@ -334,6 +389,7 @@ void GlUiQuads::clip(const Rect* rect) {
 }
 
 void GlUiQuads::submit() {
+  sendDeferred();
   if (commands_.empty()) return;
   // Uploads since the last submit have bound their own textures.
   boundTexture_ = 0;
@@ -358,6 +414,10 @@ void GlUiQuads::submit() {
     if (c.texture != boundTexture_) {
       glBindTexture(GL_TEXTURE_2D, c.texture);
       boundTexture_ = c.texture;
+    }
+    if (c.rimmed != usingRimmed_) {
+      glUseProgram(c.rimmed ? rimmed_.id : plain_.id);
+      usingRimmed_ = c.rimmed;
     }
     glDrawArrays(GL_TRIANGLES, c.first, c.count);
     ++drawCalls_;

@@ -23,8 +23,9 @@ struct UiRim {
 // Draws tinted, textured rectangles over the whole framebuffer, in screen units from the
 // bottom-left, blended over what is there. What a frame draws is recorded and sent at end() (or
 // submit()) as few draws as the order allows: a run of rectangles with the same texture and clip
-// is one draw, and vertices equal to the last frame's are not uploaded again. Needs a current GL
-// context for its whole life.
+// is one draw, rimmed texts go in a draw of their own after the rest unless something drawn later
+// lies over them, and vertices equal to the last frame's are not uploaded again. Needs a current
+// GL context for its whole life.
 class GlUiQuads {
  public:
   GlUiQuads();
@@ -32,7 +33,7 @@ class GlUiQuads {
   GlUiQuads(const GlUiQuads&) = delete;
   GlUiQuads& operator=(const GlUiQuads&) = delete;
 
-  bool ready() const { return program_ != 0; }
+  bool ready() const { return plain_.id != 0; }
   /// `screen` is the size of the screen units, `framebuffer` the pixels they cover.
   void begin(glm::ivec2 framebuffer, glm::vec2 screen);
   /// The picture's bottom row along the rectangle's bottom edge.
@@ -61,8 +62,17 @@ class GlUiQuads {
     GLint first = 0;
     GLsizei count = 0;
     GLuint texture = 0;
+    bool rimmed = false;
     bool clipped = false;
     GLint scissor[4] = {};
+  };
+  struct Program {
+    GLuint id = 0;
+    GLint screen = -1, sampler = -1;
+  };
+  /// Screen units a fan covers.
+  struct Box {
+    glm::vec2 lo, hi;
   };
   /// One corner: where, and where in the picture's texture.
   struct Corner {
@@ -72,13 +82,20 @@ class GlUiQuads {
   /// texture's coordinates).
   void addFan(std::span<const Corner> corners, const UiPicture& picture, const glm::vec4& color,
               const UiRim* rim);
+  /// A command drawing `texture` under the clip as it is now.
+  Command stateFor(GLuint texture, GLint first, bool rimmed) const;
+  bool sameState(const Command& c, GLuint texture) const;
+  /// Puts the rimmed texts that wait after what is recorded.
+  void sendDeferred();
   /// Where `p` (screen units) falls in the picture laid over `rect`.
   static glm::vec2 uvAt(const Rect& rect, const UiPicture& picture, glm::vec2 p);
 
-  GLuint program_ = 0;
-  GLint screen_ = -1, sampler_ = -1;
-  std::vector<float> vertices_, uploaded_;
+  Program plain_, rimmed_;
+  bool usingRimmed_ = false;
+  std::vector<float> vertices_, uploaded_, deferred_;
   std::vector<Command> commands_;
+  Command deferredCommand_;
+  std::vector<Box> deferredBoxes_;
   bool clipped_ = false;
   GLint scissor_[4] = {};
   GLuint boundTexture_ = 0;

@@ -95,10 +95,41 @@ TEST_F(UiPainterGlTest, TextsThatFillTheAtlasFrameAfterFrameDrawAsFromAnEmptyOne
       EXPECT_LE(largestDifference(drawn, fresh()), 2) << "frame " << frame;
     }
   }
-  // Texts, rims and the plain panel from the one atlas.
+  // Texts and the plain panel from the one atlas in one draw, the rimmed label in one after it.
   GlUiPainter reference(world, nullptr);
   paint(reference);
-  EXPECT_EQ(reference.lastDrawCalls(), 1);
+  EXPECT_EQ(reference.lastDrawCalls(), 2);
+}
+
+TEST_F(UiPainterGlTest, WhatIsDrawnOverARimmedTextCoversIt) {
+  auto rimmed = [&](int row) -> Text& {
+    Text& t = label(row, 34);
+    t.text = "WWWWWWWW";
+    Outline& rim = t.gameObject().addComponent<Outline>();
+    rim.effectColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    rim.effectDistance = {2.0f, -2.0f};
+    return t;
+  };
+  Text& under = rimmed(0);
+  // Over the first label's left half and drawn after it; the second label is drawn after the panel.
+  Image& panel = ui::makeImage(world, *canvas, "Panel", nullptr, {200.0f, 40.0f}, {-150.0f, 150.0f});
+  panel.color = {0.0f, 1.0f, 0.0f, 1.0f};
+  Text& after = rimmed(3);
+
+  GlUiPainter painter(world, nullptr);
+  const std::vector<uint8_t> drawn = paint(painter);
+  const Rect r = panel.rectTransform()->screenRect();
+  int notPanel = 0;
+  for (int y = int(r.min.y) + 2; y < int(r.max().y) - 2; ++y)
+    for (int x = int(r.min.x) + 2; x < int(r.max().x) - 2; ++x) {
+      const uint8_t* p = &drawn[(static_cast<size_t>(y) * kWidth + x) * 4];
+      if (p[0] != 0 || p[1] != 255 || p[2] != 0) ++notPanel;
+    }
+  EXPECT_EQ(notPanel, 0) << "pixels of the text or its rim over the panel drawn after it";
+  EXPECT_TRUE(lit(drawn, under));
+  EXPECT_TRUE(lit(drawn, after));
+  // The label under the panel goes before it; the other waits for the end.
+  EXPECT_EQ(painter.lastDrawCalls(), 3);
 }
 
 TEST_F(UiPainterGlTest, AFrameWithMoreTextThanTheAtlasHoldsShowsItAll) {
