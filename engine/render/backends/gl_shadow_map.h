@@ -10,7 +10,9 @@ namespace sh {
 // its texel and depth. It covers a square of ground in front of the camera, where the play is.
 class GlShadowMap {
  public:
-  static constexpr int kSize = 1024;
+  /// Texels of about 4 cm, which the filtered lookup softens: a software rasterizer pays for every
+  /// texel it clears and the edges look the same as with finer ones.
+  static constexpr int kSize = 768;
   /// Half the side of the covered square, in metres.
   static constexpr float kReach = 16.0f;
 
