@@ -1,8 +1,10 @@
 #include "content/stadium.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
 
@@ -114,35 +116,69 @@ void buildStand(const Stand& s, std::vector<SeatBlock>& seats, StandMeshes& out)
   seats.push_back(block);
 }
 
-// A dome around everything, lighter at the horizon, drawn unlit (it has no normals).
+// How high an eye on the pitch may be for the sky's lowest band to be hidden, and how far it can
+// then look before the stands stop it: from a corner of the pitch to the far corner behind the
+// stands' backs.
+constexpr float kLowEye = 3.0f;
+const float kFarthestLook = std::hypot(2.0f * kSideFront + kStandDepth, kEndFar + kStandDepth - kPitchNear);
+// From there no ray this little above the horizon gets over the stands' walls, with a margin.
+const float kLowSkyTop = 0.9f * std::atan((kWallTop - kLowEye) / kFarthestLook);
+constexpr float kSkyRadius = 450.0f;
+
+// A dome around everything, lighter at the horizon, drawn unlit (it has no normals): rings every
+// 15 degrees, and one more just above the horizon where the stands' tops are seen from the pitch.
 std::shared_ptr<Mesh> skyDome() {
-  auto sky = Mesh::sphere(450.0f, 24, 12);
-  const glm::vec3 horizon{0.72f, 0.82f, 0.93f}, zenith{0.24f, 0.45f, 0.78f};
-  sky->colors.clear();
-  for (const glm::vec3& v : sky->vertices) {
-    const float up = std::clamp(v.y / 450.0f, 0.0f, 1.0f);
-    sky->colors.push_back(glm::vec4(glm::mix(horizon, zenith, std::sqrt(up)), 1.0f));
+  std::vector<float> rings;
+  for (int r = -6; r <= 6; ++r) {
+    rings.push_back(glm::radians(15.0f * static_cast<float>(r)));
+    if (r == 0) rings.push_back(kLowSkyTop);
   }
-  // Seen from inside: turn the triangles over.
-  for (size_t i = 0; i + 2 < sky->triangles.size(); i += 3)
-    std::swap(sky->triangles[i + 1], sky->triangles[i + 2]);
-  sky->normals.clear();
+  constexpr int kSegments = 24;
+  auto sky = std::make_shared<Mesh>();
+  const glm::vec3 horizon{0.72f, 0.82f, 0.93f}, zenith{0.24f, 0.45f, 0.78f};
+  for (float elevation : rings)
+    for (int s = 0; s < kSegments; ++s) {
+      const float around = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
+      const glm::vec3 v = kSkyRadius * glm::vec3(std::cos(elevation) * std::cos(around), std::sin(elevation),
+                                                 std::cos(elevation) * std::sin(around));
+      sky->vertices.push_back(v);
+      sky->uvs.push_back({static_cast<float>(s) / kSegments, 0.5f + elevation / glm::pi<float>()});
+      // The low ring takes the colour the band's old facet had there, so the gradient is unchanged.
+      auto shade = [&](float y) { return glm::mix(horizon, zenith, std::sqrt(std::clamp(y, 0.0f, 1.0f))); };
+      const float up = v.y / kSkyRadius, band = std::sin(glm::radians(15.0f));
+      const glm::vec3 colour =
+          elevation == kLowSkyTop ? glm::mix(shade(0.0f), shade(band), up / band) : shade(up);
+      sky->colors.push_back(glm::vec4(colour, 1.0f));
+    }
+  auto at = [](size_t ring, int s) { return static_cast<uint32_t>(ring * kSegments + (s % kSegments)); };
+  for (size_t r = 0; r + 1 < rings.size(); ++r)
+    for (int s = 0; s < kSegments; ++s) {
+      // Seen from inside: wound so that the eye at the centre sees their fronts.
+      const uint32_t quad[4] = {at(r, s), at(r, s + 1), at(r + 1, s + 1), at(r + 1, s)};
+      for (const auto& [a, b, c] :
+           {std::array{quad[0], quad[1], quad[2]}, std::array{quad[0], quad[2], quad[3]}})
+        if (sky->vertices[a] != sky->vertices[b] && sky->vertices[b] != sky->vertices[c] &&
+            sky->vertices[a] != sky->vertices[c])
+          sky->triangles.insert(sky->triangles.end(), {a, b, c});
+    }
+  sky->name = "Sky";
+  sky->recalculateBounds();
   sky->markChanged();
   return sky;
 }
 
-// The dome's triangles above the horizon (`above`) or wholly below it. Both keep the whole dome's
-// bounds, so that each is drawn with the sky, after everything else.
-std::shared_ptr<Mesh> skyPart(const Mesh& dome, bool above) {
+// The dome's triangles whose highest corner is above `from` and at most `to` metres high. Every
+// part keeps the whole dome's bounds, so that each is drawn with the sky, after everything else.
+std::shared_ptr<Mesh> skyPart(const Mesh& dome, float from, float to, const char* name) {
   auto part = std::make_shared<Mesh>(dome);
   part->triangles.clear();
   for (size_t i = 0; i + 2 < dome.triangles.size(); i += 3) {
     float top = dome.vertices[dome.triangles[i]].y;
     for (size_t k = 1; k < 3; ++k) top = std::max(top, dome.vertices[dome.triangles[i + k]].y);
-    if ((top > 0.5f) == above)
+    if (top > from && top <= to)
       part->triangles.insert(part->triangles.end(), &dome.triangles[i], &dome.triangles[i + 3]);
   }
-  part->name = above ? "Sky" : "SkyBelow";
+  part->name = name;
   part->markChanged();
   return part;
 }
@@ -153,6 +189,12 @@ std::shared_ptr<Mesh> skyPart(const Mesh& dome, bool above) {
 Bounds walledIn(const glm::vec3& at) {
   return Bounds::fromMinMax(glm::vec3(-kSideFront, -2.0f, kPitchNear) - at,
                             glm::vec3(kSideFront, kWallTop - 0.5f, kPitchFar) - at);
+}
+
+// The same at head height, from where the stands hide the sky's lowest band as well.
+Bounds lowOnThePitch(const glm::vec3& at) {
+  return Bounds::fromMinMax(glm::vec3(-kSideFront, -2.0f, kPitchNear) - at,
+                            glm::vec3(kSideFront, kLowEye, kPitchFar) - at);
 }
 
 // The corners between the stands, closed to the walls' height.
@@ -207,7 +249,7 @@ void buildFloodlights(World& world, GameObject& root, const FloodlightMeshes& me
 // What every stadium is made of is the same every time: made once per process and shared, so a
 // penalty's load builds no meshes and the GPU keeps them.
 struct StadiumGeometry {
-  std::shared_ptr<Mesh> sky, skyBelow, pitch, stands, roof, boards;
+  std::shared_ptr<Mesh> sky, skyLow, skyBelow, pitch, stands, roof, boards;
   std::vector<SeatBlock> seats;
   FloodlightMeshes floodlights;
 };
@@ -216,8 +258,10 @@ const StadiumGeometry& stadiumGeometry() {
   static const StadiumGeometry g = [] {
     StadiumGeometry out;
     const std::shared_ptr<Mesh> dome = skyDome();
-    out.sky = skyPart(*dome, true);
-    out.skyBelow = skyPart(*dome, false);
+    const float lowTop = kSkyRadius * std::sin(kLowSkyTop) + 0.5f;
+    out.sky = skyPart(*dome, lowTop, INFINITY, "Sky");
+    out.skyLow = skyPart(*dome, 0.5f, lowTop, "SkyLow");
+    out.skyBelow = skyPart(*dome, -INFINITY, 0.5f, "SkyBelow");
     // Divided finely enough for its light to be worked out at the corners.
     out.pitch = Mesh::plane(84.0f, 114.0f, 24);
     for (size_t i = 0; i < out.pitch->uvs.size(); ++i) {
@@ -261,6 +305,11 @@ GameObject& buildStadium(World& world, const char* name) {
   // Mostly seen, so cheaper first and unchecked than tested last against the stands. The part below
   // is left out from within the stands; from above them the pitch is drawn over it.
   above.behindEverything = true;
+  // Behind the stands from the pitch at head height, where the match is watched from.
+  MeshRenderer& low = drawn(world, root, "SkyLow", geometry.skyLow, sky);
+  low.transform().localPosition = skyAt;
+  low.hiddenFromWithin = lowOnThePitch(skyAt);
+  low.behindEverything = true;
   MeshRenderer& below = drawn(world, root, "SkyBelow", geometry.skyBelow, sky);
   below.transform().localPosition = skyAt;
   below.hiddenFromWithin = walledIn(skyAt);

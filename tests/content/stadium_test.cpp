@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <set>
+#include <vector>
 
 #include "content/crowd.h"
 #include "engine/render/backends/gl_render_backend.h"
 #include "engine/render/camera.h"
 #include "engine/render/frustum.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "tests/support/world_fixture.h"
 
@@ -77,6 +81,73 @@ TEST_F(StadiumTest, TheMatchViewCullsTheSectionsBehindTheCamera) {
   // Behind the goal, the far end, then each side stand from its front-left end on (the left one
   // from behind the goal, the right one from the far end).
   EXPECT_EQ(seen, (std::vector<bool>{false, true, false, false, true, true, false, false}));
+}
+
+// The sky's lowest band is left out from near the grass; from anywhere it is left out, every line
+// of sight to its upper edge must run into a stand or its roof.
+TEST_F(StadiumTest, TheSkysLowBandIsBehindTheStandsFromWhereverItIsLeftOut) {
+  GameObject& root = buildStadium(world, "Stadium");
+  auto rendererOf = [&](const char* name) {
+    Transform* t = root.transform().find(name);
+    return t ? t->gameObject().getComponent<MeshRenderer>() : nullptr;
+  };
+  MeshRenderer* low = rendererOf("SkyLow");
+  ASSERT_TRUE(low && low->hiddenFromWithin);
+  using Triangle = std::array<glm::vec3, 3>;
+  std::vector<Triangle> walls;
+  for (const char* name : {"Stands", "Roof"}) {
+    MeshRenderer* r = rendererOf(name);
+    ASSERT_TRUE(r) << name;
+    const glm::mat4 m = r->transform().localToWorldMatrix();
+    const Mesh& mesh = *r->mesh;
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+      Triangle t;
+      for (int k = 0; k < 3; ++k) t[k] = glm::vec3(m * glm::vec4(mesh.vertices[mesh.triangles[i + k]], 1.0f));
+      walls.push_back(t);
+    }
+  }
+  auto blocked = [&](glm::vec3 from, glm::vec3 to) {
+    const glm::vec3 d = to - from;
+    for (const Triangle& t : walls) {
+      // Moller and Trumbore, for the segment from `from` to `to`.
+      const glm::vec3 e1 = t[1] - t[0], e2 = t[2] - t[0], p = glm::cross(d, e2);
+      const float det = glm::dot(e1, p);
+      if (std::abs(det) < 1e-9f) continue;
+      const glm::vec3 s = from - t[0];
+      const float u = glm::dot(s, p) / det;
+      const glm::vec3 q = glm::cross(s, e1);
+      const float v = glm::dot(d, q) / det, at = glm::dot(e2, q) / det;
+      if (u >= 0.0f && v >= 0.0f && u + v <= 1.0f && at > 0.0f && at < 1.0f) return true;
+    }
+    return false;
+  };
+  // The band's upper edge, its corners and three points between each pair, in the world.
+  const Mesh& band = *low->mesh;
+  float top = -INFINITY;
+  for (uint32_t i : band.triangles) top = std::max(top, band.vertices[i].y);
+  ASSERT_GT(top, 1.0f);
+  const glm::mat4 skyToWorld = low->transform().localToWorldMatrix();
+  std::vector<glm::vec3> edge;
+  for (size_t i = 0; i + 2 < band.triangles.size(); i += 3)
+    for (int k = 0; k < 3; ++k) {
+      const glm::vec3 a = band.vertices[band.triangles[i + k]],
+                      b = band.vertices[band.triangles[i + (k + 1) % 3]];
+      if (a.y < top - 1e-3f || b.y < top - 1e-3f) continue;
+      for (float f : {0.0f, 0.25f, 0.5f, 0.75f})
+        edge.push_back(glm::vec3(skyToWorld * glm::vec4(glm::mix(a, b, f), 1.0f)));
+    }
+  ASSERT_GE(edge.size(), 24u * 4u);
+  // The eyes: the corners of the top of the box it is left out from, and its middle.
+  const Bounds box = *low->hiddenFromWithin;
+  const glm::vec3 lo = glm::vec3(skyToWorld * glm::vec4(box.min(), 1.0f)),
+                  hi = glm::vec3(skyToWorld * glm::vec4(box.max(), 1.0f));
+  for (const glm::vec3 eye :
+       {glm::vec3(lo.x, hi.y, lo.z), glm::vec3(hi.x, hi.y, lo.z), glm::vec3(lo.x, hi.y, hi.z),
+        glm::vec3(hi.x, hi.y, hi.z), glm::vec3((lo.x + hi.x) * 0.5f, hi.y, (lo.z + hi.z) * 0.5f)}) {
+    int seen = 0;
+    for (const glm::vec3& p : edge) seen += blocked(eye, p) ? 0 : 1;
+    EXPECT_EQ(seen, 0) << "points of the band seen from " << eye.x << ", " << eye.y << ", " << eye.z;
+  }
 }
 
 // Colours are painted section by section: every section takes the new teams, and a section's fans
