@@ -32,8 +32,8 @@ namespace {
 // Frames an unused mesh or texture copy is kept for: a scene change frees the old scene's ones.
 constexpr uint64_t kKeepFrames = 120;
 // A software rasterizer's batch of colour-pass draws: in a match frame of some 50, a batch every
-// 16 saved about a tenth of the frame; every 8 was no better, a single hand-over as good.
-constexpr int kDrawsPerHandOver = 16;
+// 16 saved about a tenth of the frame; with the frame lighter, every 12 takes a little more.
+constexpr int kDrawsPerHandOver = 12;
 
 // The sun when the scene has no directional light: from above, behind the left shoulder.
 const glm::vec3 kSunDirection = glm::normalize(glm::vec3(-0.32f, -0.77f, 0.56f));
