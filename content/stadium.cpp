@@ -128,24 +128,25 @@ constexpr float kSkyRadius = 450.0f;
 // A dome around everything, lighter at the horizon, drawn unlit (it has no normals): rings every
 // 15 degrees, and one more just above the horizon where the stands' tops are seen from the pitch.
 std::shared_ptr<Mesh> skyDome() {
+  const float step = glm::radians(15.0f);
   std::vector<float> rings;
   for (int r = -6; r <= 6; ++r) {
-    rings.push_back(glm::radians(15.0f * static_cast<float>(r)));
+    rings.push_back(step * static_cast<float>(r));
     if (r == 0) rings.push_back(kLowSkyTop);
   }
   constexpr int kSegments = 24;
   auto sky = std::make_shared<Mesh>();
   const glm::vec3 horizon{0.72f, 0.82f, 0.93f}, zenith{0.24f, 0.45f, 0.78f};
+  auto shade = [&](float up) { return glm::mix(horizon, zenith, std::sqrt(std::clamp(up, 0.0f, 1.0f))); };
+  const float band = std::sin(step);
   for (float elevation : rings)
     for (int s = 0; s < kSegments; ++s) {
       const float around = glm::two_pi<float>() * static_cast<float>(s) / kSegments;
       const glm::vec3 v = kSkyRadius * glm::vec3(std::cos(elevation) * std::cos(around), std::sin(elevation),
                                                  std::cos(elevation) * std::sin(around));
       sky->vertices.push_back(v);
-      sky->uvs.push_back({static_cast<float>(s) / kSegments, 0.5f + elevation / glm::pi<float>()});
       // The low ring takes the colour the band's old facet had there, so the gradient is unchanged.
-      auto shade = [&](float y) { return glm::mix(horizon, zenith, std::sqrt(std::clamp(y, 0.0f, 1.0f))); };
-      const float up = v.y / kSkyRadius, band = std::sin(glm::radians(15.0f));
+      const float up = v.y / kSkyRadius;
       const glm::vec3 colour =
           elevation == kLowSkyTop ? glm::mix(shade(0.0f), shade(band), up / band) : shade(up);
       sky->colors.push_back(glm::vec4(colour, 1.0f));
